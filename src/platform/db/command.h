@@ -30,6 +30,9 @@ public:
     qint64 recordsAffected() const { return recordsAffected_; }
 
 private:
+    // Throws db::Error when there is no open connection.
+    Connection &openConnection() const;
+
     QString text_;
     Connection *connection_ = nullptr;
     int timeout_ = 30;

@@ -31,8 +31,10 @@ public:
     CursorLocation cursorLocation() const { return cursorLocation_; }
     void setCursorLocation(CursorLocation location) { cursorLocation_ = location; }
 
-    // Runs a statement that returns no rows; gives the affected-row count. Throws db::Error.
+    // Runs a statement that returns no rows; gives the affected-row count (-1 when
+    // the driver does not know it, and for statements that return rows). Throws db::Error.
     qint64 execute(const QString &sql);
+    qint64 execute(const QString &sql, int timeoutSeconds);
 
     Driver &driver() const { return driver_; }
     // The open session; throws db::Error when the connection is closed.

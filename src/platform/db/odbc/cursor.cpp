@@ -1,0 +1,254 @@
+#include "platform/db/odbc/cursor.h"
+
+#include "platform/db/error.h"
+#include "platform/db/odbc/diagnostics.h"
+#include "platform/db/odbc/typemap.h"
+
+namespace db::odbc {
+
+namespace {
+
+constexpr SQLULEN mostRowsPerBlock = 512;
+constexpr SQLLEN blockBytes = 4 * 1024 * 1024;
+constexpr SQLLEN chunkBytes = 64 * 1024;
+
+bool has(SQLUINTEGER extensions, SQLUINTEGER wanted)
+{
+    return (extensions & wanted) == wanted;
+}
+
+} // namespace
+
+Cursor::Cursor(std::shared_ptr<Handle> connection, std::shared_ptr<Watchdog> watchdog,
+               SQLUINTEGER getDataExtensions, const QString &sql, int timeoutSeconds)
+    : statement_(SQL_HANDLE_STMT, std::move(connection)), watchdog_(std::move(watchdog)),
+      timeout_(qMax(timeoutSeconds, 0)), getDataExtensions_(getDataExtensions)
+{
+    // Drivers that honour the attribute stop by themselves; the watchdog covers the rest.
+    if (timeout_ > 0)
+        SQLSetStmtAttr(statement_.get(), SQL_ATTR_QUERY_TIMEOUT,
+                       reinterpret_cast<SQLPOINTER>(SQLULEN(timeout_)), 0);
+
+    QByteArray text = sql.toUtf8();
+    const SQLRETURN result = call([&] {
+        return SQLExecDirect(statement_.get(), reinterpret_cast<SQLCHAR *>(text.data()),
+                             SQLINTEGER(text.size()));
+    });
+    if (result != SQL_NO_DATA)
+        statement_.check(result);
+
+    SQLSMALLINT count = 0;
+    statement_.check(SQLNumResultCols(statement_.get(), &count));
+    if (count == 0) {
+        SQLLEN rows = -1;
+        if (succeeded(SQLRowCount(statement_.get(), &rows)))
+            affectedRows_ = rows;
+        else if (result == SQL_NO_DATA)
+            affectedRows_ = 0;
+        done_ = true;
+        return;
+    }
+    describe(count);
+    bindColumns();
+}
+
+void Cursor::describe(SQLSMALLINT count)
+{
+    const bool blockGetData =
+        has(getDataExtensions_, SQL_GD_BLOCK | SQL_GD_ANY_COLUMN | SQL_GD_BOUND);
+    for (SQLUSMALLINT number = 1; number <= SQLUSMALLINT(count); ++number) {
+        QByteArray name(256, '\0');
+        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
+        SQLULEN size = 0;
+        auto describeColumn = [&] {
+            return SQLDescribeCol(statement_.get(), number,
+                                  reinterpret_cast<SQLCHAR *>(name.data()),
+                                  SQLSMALLINT(name.size()), &nameLength, &type, &size, &digits,
+                                  &nullable);
+        };
+        SQLRETURN result = describeColumn();
+        if (succeeded(result) && nameLength >= name.size()) {
+            name.resize(nameLength + 1);
+            result = describeColumn();
+        }
+        statement_.check(result);
+        name.resize(qMin<qsizetype>(nameLength, name.size() - 1));
+        columns_.push_back({QString::fromUtf8(name), adoTypeOf(type), qint64(size)});
+        buffers_.push_back(std::make_unique<ColumnBuffer>(type, size, blockGetData));
+    }
+
+    // Which columns are read with SQLGetData, and whether blocks of rows can be used.
+    const int count32 = int(count);
+    deferred_.assign(count32, false);
+    bool afterLong = false;
+    for (int i = 0; i < count32; ++i) {
+        afterLong = afterLong || buffers_[i]->isLong();
+        // Without SQL_GD_ANY_COLUMN no bound column may follow one read by SQLGetData.
+        deferred_[i] = buffers_[i]->isLong()
+                       || (afterLong && !has(getDataExtensions_, SQL_GD_ANY_COLUMN));
+        anyDeferred_ = anyDeferred_ || deferred_[i];
+    }
+    SQLLEN rowWidth = 1;
+    for (int i = 0; i < count32; ++i)
+        if (!deferred_[i])
+            rowWidth += buffers_[i]->width();
+    blockRows_ = (anyDeferred_ && !blockGetData)
+                     ? 1
+                     : qBound<SQLULEN>(1, SQLULEN(blockBytes / rowWidth), mostRowsPerBlock);
+    canReadBoundAgain_ = has(getDataExtensions_, SQL_GD_BOUND)
+                         && (blockRows_ == 1 || has(getDataExtensions_, SQL_GD_BLOCK));
+}
+
+void Cursor::bindColumns()
+{
+    SQLHSTMT statement = statement_.get();
+    if (blockRows_ > 1) {
+        const SQLRETURN result = SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE,
+                                                reinterpret_cast<SQLPOINTER>(blockRows_), 0);
+        SQLULEN granted = 1;
+        if (succeeded(result)
+            && succeeded(SQLGetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, &granted, 0, nullptr)))
+            blockRows_ = qBound<SQLULEN>(1, granted, blockRows_);
+        else
+            blockRows_ = 1;
+    }
+    rowStatus_.assign(blockRows_, SQL_ROW_NOROW);
+    SQLSetStmtAttr(statement, SQL_ATTR_ROW_STATUS_PTR, rowStatus_.data(), 0);
+    SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &rowsFetched_, 0);
+    for (size_t i = 0; i < buffers_.size(); ++i) {
+        ColumnBuffer &buffer = *buffers_[i];
+        if (buffer.isLong())
+            continue;
+        buffer.allocate(blockRows_);
+        if (!deferred_[i])
+            statement_.check(buffer.bind(statement, SQLUSMALLINT(i + 1)));
+    }
+}
+
+bool Cursor::fetch()
+{
+    if (done_)
+        return false;
+    if (++row_ >= rowsFetched_) {
+        if (!fetchBlock()) {
+            done_ = true;
+            // Let the server release the cursor now rather than when we are destroyed.
+            SQLFreeStmt(statement_.get(), SQL_CLOSE);
+            return false;
+        }
+        row_ = 0;
+    }
+    completeRow();
+    return true;
+}
+
+bool Cursor::fetchBlock()
+{
+    rowsFetched_ = 0;
+    const SQLRETURN result = call([&] { return SQLFetch(statement_.get()); });
+    if (result == SQL_NO_DATA)
+        return false;
+    statement_.check(result);
+    for (SQLULEN row = 0; row < rowsFetched_; ++row)
+        if (rowStatus_[row] == SQL_ROW_ERROR)
+            throw errorFrom(SQL_HANDLE_STMT, statement_.get(),
+                            QStringLiteral("A row could not be read."));
+    return rowsFetched_ > 0;
+}
+
+void Cursor::completeRow()
+{
+    positioned_ = blockRows_ == 1;
+    for (size_t i = 0; i < buffers_.size(); ++i) {
+        ColumnBuffer &buffer = *buffers_[i];
+        buffer.clearWhole();
+        const int column = int(i);
+        if (deferred_[i]) {
+            if (buffer.isLong() || buffer.kind() == Cell::Text || buffer.kind() == Cell::Binary)
+                readWhole(column, false);
+            else
+                readFixed(column);
+        } else if (buffer.truncated(row_)) {
+            // A value longer than its column said it could be: read it again whole.
+            if (!canReadBoundAgain_ || !readWhole(column, true))
+                throw Error(0,
+                            QStringLiteral("Data truncated: a value of column %1 is longer "
+                                           "than the column's declared size.")
+                                .arg(columns_[i].name),
+                            QStringLiteral("01004"));
+        }
+    }
+}
+
+void Cursor::positionOnRow()
+{
+    if (positioned_)
+        return;
+    const SQLRETURN result = call([&] {
+        return SQLSetPos(statement_.get(), SQLSETPOSIROW(row_ + 1), SQL_POSITION,
+                         SQL_LOCK_NO_CHANGE);
+    });
+    statement_.check(result);
+    positioned_ = true;
+}
+
+bool Cursor::readWhole(int column, bool again)
+{
+    positionOnRow();
+    ColumnBuffer &buffer = *buffers_[column];
+    QByteArray &value = buffer.whole();
+    const bool text = buffer.valueType() == SQL_C_CHAR;
+    // Each text chunk ends in a terminating zero that is not part of the value.
+    const SQLLEN room = text ? chunkBytes - 1 : chunkBytes;
+    qsizetype used = 0;
+    for (;;) {
+        value.resize(used + chunkBytes);
+        SQLLEN indicator = 0;
+        const SQLRETURN result = call([&] {
+            return SQLGetData(statement_.get(), SQLUSMALLINT(column + 1), buffer.valueType(),
+                              value.data() + used, chunkBytes, &indicator);
+        });
+        if (result == SQL_NO_DATA) {
+            // Nothing at all on a second reading means the driver handed the value
+            // over already and cannot give it again.
+            if (used == 0 && again)
+                return false;
+            break;
+        }
+        statement_.check(result);
+        if (indicator == SQL_NULL_DATA) {
+            value.resize(0);
+            buffer.setWhole(true);
+            return true;
+        }
+        if (indicator != SQL_NO_TOTAL && indicator <= room) {
+            used += indicator;
+            break;
+        }
+        used += room;
+        if (indicator != SQL_NO_TOTAL)
+            value.reserve(used + (indicator - room) + chunkBytes);
+    }
+    value.resize(used);
+    buffer.setWhole(false);
+    return true;
+}
+
+void Cursor::readFixed(int column)
+{
+    positionOnRow();
+    ColumnBuffer &buffer = *buffers_[column];
+    const SQLRETURN result = call([&] {
+        return buffer.getData(statement_.get(), SQLUSMALLINT(column + 1), row_);
+    });
+    statement_.check(result);
+}
+
+Cell Cursor::cell(int column) const
+{
+    if (column < 0 || size_t(column) >= buffers_.size())
+        return {};
+    return buffers_[size_t(column)]->cell(row_);
+}
+
+} // namespace db::odbc

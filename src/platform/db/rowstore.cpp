@@ -1,0 +1,129 @@
+#include "platform/db/rowstore.h"
+
+#include "platform/db/driver.h"
+
+#include <cstring>
+
+namespace db {
+
+namespace {
+
+constexpr size_t firstBlock = 4 * 1024;
+constexpr size_t largestBlock = 1024 * 1024;
+constexpr size_t longestNumber = 10; // bytes of a 64-bit number in 7-bit groups
+
+char *putNumber(char *out, quint64 value)
+{
+    while (value >= 0x80) {
+        *out++ = char(value | 0x80);
+        value >>= 7;
+    }
+    *out++ = char(value);
+    return out;
+}
+
+const char *getNumber(const char *in, quint64 &value)
+{
+    value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = quint8(*in++);
+        value |= quint64(byte & 0x7f) << shift;
+        if (byte < 0x80)
+            return in;
+    }
+}
+
+// Small negative numbers stay short: 0, -1, 1, -2, 2 … become 0, 1, 2, 3, 4 …
+quint64 zigzag(qint64 value)
+{
+    return (quint64(value) << 1) ^ quint64(value >> 63);
+}
+
+qint64 unzigzag(quint64 value)
+{
+    return qint64(value >> 1) ^ -qint64(value & 1);
+}
+
+bool hasBytes(Cell::Kind kind)
+{
+    return kind == Cell::Text || kind == Cell::Binary || kind == Cell::DateTime
+           || kind == Cell::Date || kind == Cell::Time;
+}
+
+} // namespace
+
+RowStore::RowStore(int columnCount)
+    : columnCount_(columnCount), nextBlock_(firstBlock), scratch_(size_t(columnCount))
+{
+}
+
+RowStore::~RowStore() = default;
+
+char *RowStore::reserve(size_t bytes)
+{
+    if (bytes > left_) {
+        // Blocks grow so that small results stay small, and stop growing so that
+        // no large copy is ever needed; a row never spans two blocks.
+        const size_t size = qMax(nextBlock_, bytes);
+        nextBlock_ = qMin(nextBlock_ * 2, largestBlock);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+        free_ = blocks_.back().get();
+        left_ = size;
+    }
+    return free_;
+}
+
+void RowStore::append(const Cursor &cursor)
+{
+    size_t most = 0;
+    for (int i = 0; i < columnCount_; ++i) {
+        scratch_[size_t(i)] = cursor.cell(i);
+        most += 1 + longestNumber + size_t(scratch_[size_t(i)].bytes.size());
+    }
+    char *const start = reserve(most);
+    char *out = start;
+    for (const Cell &cell : scratch_) {
+        *out++ = char(cell.kind);
+        if (hasBytes(cell.kind)) {
+            const auto length = size_t(cell.bytes.size());
+            out = putNumber(out, length);
+            if (length)
+                std::memcpy(out, cell.bytes.data(), length);
+            out += length;
+        } else if (cell.kind == Cell::Integer || cell.kind == Cell::Boolean) {
+            out = putNumber(out, zigzag(cell.integer));
+        } else if (cell.kind == Cell::Real) {
+            std::memcpy(out, &cell.real, sizeof cell.real);
+            out += sizeof cell.real;
+        }
+    }
+    const auto used = size_t(out - start);
+    free_ += used;
+    left_ -= used;
+    rows_.push_back(start);
+}
+
+void RowStore::read(qint64 row, std::vector<Cell> &cells) const
+{
+    cells.resize(size_t(columnCount_));
+    const char *in = rows_[size_t(row)];
+    for (Cell &cell : cells) {
+        cell = Cell();
+        cell.kind = Cell::Kind(quint8(*in++));
+        if (hasBytes(cell.kind)) {
+            quint64 length;
+            in = getNumber(in, length);
+            cell.bytes = QByteArrayView(in, qsizetype(length));
+            in += length;
+        } else if (cell.kind == Cell::Integer || cell.kind == Cell::Boolean) {
+            quint64 value;
+            in = getNumber(in, value);
+            cell.integer = unzigzag(value);
+        } else if (cell.kind == Cell::Real) {
+            std::memcpy(&cell.real, in, sizeof cell.real);
+            in += sizeof cell.real;
+        }
+    }
+}
+
+} // namespace db
