@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/grid/cellcheck.h"
+
 #include <QByteArrayView>
 #include <QFrame>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +12,6 @@
 #include <vector>
 
 class QIODevice;
-class QItemSelection;
 class QModelIndex;
 
 namespace db {
@@ -38,7 +40,7 @@ class Grid final : public QFrame {
     Q_OBJECT
 
 public:
-    enum class Check : quint8 { None, Unchecked, Checked };
+    using Check = CellCheck;
 
     explicit Grid(QWidget *parent = nullptr);
     ~Grid() override;
@@ -142,8 +144,9 @@ public:
     // Every cell, caption row included, as comma-separated text: CRLF line
     // ends; a field holding a comma, a double quote, CR or LF is quoted with
     // its quotes doubled.
-    void writeCsv(QIODevice &device) const;
-    // Written whole or not at all; false with a reason on failure.
+    bool writeCsv(QIODevice &device) const;
+    // Written whole or not at all; false with a reason on failure. Both return
+    // false when the device refuses a write.
     bool saveCsv(const QString &fileName, QString *error = nullptr) const;
 
 signals:
@@ -164,8 +167,8 @@ protected:
 
 private:
     void onCurrentChanged(const QModelIndex &current, const QModelIndex &previous);
-    void onSelectionChanged(const QItemSelection &selected, const QItemSelection &deselected);
     void onEditRequested(int row, int col, bool &cancel);
+    void onColumnResized(int col, int oldSize, int newSize);
     void afterStructureChange();
     void syncViews();
     void syncColumns();
@@ -173,23 +176,30 @@ private:
     void syncCurrent();
     void updateFrozenLayout();
     void trackMouse(QObject *watched, QPoint position);
+    GridView *viewOf(int col) const;
     int pinnedCols() const;
     int firstScrollingVisibleCol() const;
-    int maxVisualRowsInView() const;
+    int autoWidth(int col, const std::vector<int> &sampleRows) const;
 
     GridModel *model_;
-    GridView *main_;
-    GridView *frozen_;
+    GridView *main_;   // the columns that scroll
+    GridView *frozen_; // the fixed and frozen columns at the left
     std::vector<int> widths_;
     std::vector<bool> hiddenCols_;
+    QSet<int> hiddenRows_;
     std::vector<int> viewHiddenRows_; // rows the views were told to hide
     int frozenCols_ = 0;
     int row_ = -1;
     int col_ = -1;
     int mouseRow_ = -1;
     int mouseCol_ = -1;
+    // Scrolling asked for while redraw was off, done when it comes back on.
+    int pendingTopRow_ = -1;
+    int pendingLeftCol_ = -1;
+    int pendingShowRow_ = -1;
+    int pendingShowCol_ = -1;
     bool redraw_ = true;
-    bool syncing_ = false;
+    bool syncing_ = false; // current-cell moves that are ours, not the user's
     bool pressed_ = false;
 };
 
