@@ -49,6 +49,16 @@ private slots:
                  "vm01;10.1.2.30");
     }
 
+    void storeInPlaceOfAFolderRaises()
+    {
+        QFile blocker(folder_.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        registry::RegistryAPI store(blocker.fileName() + "/registry.json");
+        QVERIFY_THROWS_EXCEPTION(platform::Error, ServerRegistry(store).write("vm01", "20532"));
+        QVERIFY(!ServerRegistry(store).read().keyExists);
+    }
+
     void unwritableStoreRaisesAndKeepsWhatWasStored()
     {
         const QString folder = folder_.filePath("locked");
