@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <sqlext.h>
 
 namespace db::odbc {
@@ -36,9 +38,15 @@ std::vector<Diagnostic> diagnostics(SQLSMALLINT type, SQLHANDLE handle)
 
 Error errorFrom(SQLSMALLINT type, SQLHANDLE handle, const QString &fallback)
 {
-    const std::vector<Diagnostic> records = diagnostics(type, handle);
+    std::vector<Diagnostic> records = diagnostics(type, handle);
     if (records.empty())
         return Error(0, fallback);
+    // Warnings may come before the error that made the call fail; the error leads.
+    const auto error = std::find_if(records.begin(), records.end(), [](const Diagnostic &record) {
+        return !record.state.startsWith(QLatin1String("01"));
+    });
+    if (error != records.end())
+        std::rotate(records.begin(), error, error + 1);
     QStringList messages;
     for (const Diagnostic &record : records)
         messages << record.message;

@@ -1,0 +1,261 @@
+#include "sqlitefile.h"
+#include "support/testregistry.h"
+
+#include "platform/db/error.h"
+#include "platform/db/odbc/odbcdriver.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+using db::Cell;
+
+// The ODBC driver through the real driver manager and the SQLite ODBC driver:
+// what comes back from the cursor, and how failures come back.
+class OdbcCursorTest final : public QObject {
+    Q_OBJECT
+
+private:
+    SqliteFile file_;
+    db::OdbcDriver driver_;
+    QString longText_;
+    QByteArray longBinary_;
+
+    std::unique_ptr<db::Session> connect(const QString &options = {})
+    {
+        return driver_.connect(file_.connectionString(options), 5);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        file_.exec(QStringLiteral("create table seq(n integer, label varchar(20), note text)"));
+        file_.exec(QStringLiteral(
+            "insert into seq with recursive c(n) as (select 1 union all select n + 1 from c "
+            "where n < 2000) select n, case when n % 7 = 0 then null else 'row ' || n end, "
+            "case when n % 100 = 0 then 'note ' || n end from c"));
+
+        // Larger than one chunk of SQLGetData and than any bind buffer.
+        longText_ = QStringLiteral("start ") + QString(100000, QChar(0xe9)) + QStringLiteral(" end");
+        for (int i = 0; i < 150000; ++i)
+            longBinary_.append(char(i % 251));
+        file_.exec(QStringLiteral("create table longs(id integer, memo text, data blob, "
+                                  "short varchar(5))"));
+        file_.exec(QStringLiteral("insert into longs values (1, ?, ?, ?)"),
+                   {longText_, longBinary_, QStringLiteral("far longer than the five characters it was declared with")});
+
+        file_.exec(QStringLiteral("create table counts(n integer, label varchar(10))"));
+        file_.exec(QStringLiteral("insert into counts with recursive c(n) as (select 1 union all "
+                                  "select n + 1 from c where n < 10) select n, 'x' from c"));
+    }
+
+    // Values must stay with their rows across block boundaries and NULLs, both
+    // when rows come in blocks and when a long column makes them come one by one.
+    void rowsKeepTheirValues_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("bound columns in blocks") << QStringLiteral("select n, label from seq order by n");
+        QTest::newRow("with a long column, row by row")
+            << QStringLiteral("select n, label, note from seq order by n");
+        QTest::newRow("long column first") << QStringLiteral("select note, n, label from seq order by n");
+    }
+    void rowsKeepTheirValues()
+    {
+        QFETCH(QString, sql);
+        auto session = connect();
+        auto cursor = session->execute(sql, 30);
+        const auto &columns = cursor->columns();
+        int n = -1, label = -1, note = -1;
+        for (int i = 0; i < int(columns.size()); ++i) {
+            if (columns[i].name == QLatin1String("n")) n = i;
+            if (columns[i].name == QLatin1String("label")) label = i;
+            if (columns[i].name == QLatin1String("note")) note = i;
+        }
+        int expected = 0;
+        while (cursor->fetch()) {
+            ++expected;
+            const Cell number = cursor->cell(n);
+            QCOMPARE(number.kind, Cell::Integer);
+            QCOMPARE(number.integer, expected);
+            const Cell text = cursor->cell(label);
+            if (expected % 7 == 0) {
+                QVERIFY(text.isNull());
+            } else {
+                QCOMPARE(text.kind, Cell::Text);
+                QCOMPARE(text.bytes, QByteArray("row " + QByteArray::number(expected)));
+            }
+            if (note >= 0) {
+                const Cell memo = cursor->cell(note);
+                QCOMPARE(memo.isNull(), expected % 100 != 0);
+                if (!memo.isNull())
+                    QCOMPARE(memo.bytes, QByteArray("note " + QByteArray::number(expected)));
+            }
+        }
+        QCOMPARE(expected, 2000);
+        QVERIFY(!cursor->fetch());
+        QCOMPARE(cursor->affectedRows(), -1);
+    }
+
+    void longValuesComeWhole_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("long text alone") << QStringLiteral("select memo from longs") << QStringLiteral("memo");
+        QTest::newRow("long text between bound columns")
+            << QStringLiteral("select id, memo, short from longs") << QStringLiteral("memo");
+        QTest::newRow("binary") << QStringLiteral("select id, data from longs") << QStringLiteral("data");
+        QTest::newRow("value longer than its declared width, beside a long value")
+            << QStringLiteral("select short, memo from longs") << QStringLiteral("short");
+    }
+    void longValuesComeWhole()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, column);
+        auto session = connect();
+        auto cursor = session->execute(sql, 30);
+        int index = -1;
+        for (int i = 0; i < int(cursor->columns().size()); ++i)
+            if (cursor->columns()[i].name == column)
+                index = i;
+        QVERIFY(cursor->fetch());
+        const Cell value = cursor->cell(index);
+        if (column == QLatin1String("memo")) {
+            QCOMPARE(value.kind, Cell::Text);
+            QCOMPARE(QString::fromUtf8(value.bytes), longText_);
+        } else if (column == QLatin1String("data")) {
+            QCOMPARE(value.kind, Cell::Binary);
+            QCOMPARE(value.bytes.toByteArray(), longBinary_);
+        } else {
+            QCOMPARE(value.bytes, QByteArray("far longer than the five characters it was declared with"));
+        }
+        QVERIFY(!cursor->fetch());
+    }
+
+    // In a block the driver cannot give a cut value again: that must fail
+    // loudly rather than hand over part of the value.
+    void cutValueInBlockIsRefused()
+    {
+        auto session = connect();
+        try {
+            auto cursor = session->execute(QStringLiteral("select id, short from longs"), 30);
+            cursor->fetch();
+            QFAIL("a cut value was handed over");
+        } catch (const db::Error &error) {
+            QCOMPARE(error.state(), QStringLiteral("01004"));
+            QVERIFY(error.description().contains(QLatin1String("short")));
+        }
+    }
+
+    void affectedRows_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<qint64>("affected");
+        QTest::newRow("update of three rows") << QStringLiteral("update counts set label = 'y' where n <= 3") << qint64(3);
+        QTest::newRow("update of no row") << QStringLiteral("update counts set label = 'y' where n > 100") << qint64(0);
+        QTest::newRow("delete of no row") << QStringLiteral("delete from counts where n > 100") << qint64(0);
+        QTest::newRow("select gives no count") << QStringLiteral("select * from counts") << qint64(-1);
+    }
+    void affectedRows()
+    {
+        QFETCH(QString, sql);
+        QFETCH(qint64, affected);
+        auto session = connect();
+        QCOMPARE(session->execute(sql, 30)->affectedRows(), affected);
+    }
+
+    void refusedStatementGivesNativeErrorAndText()
+    {
+        auto session = connect();
+        try {
+            session->execute(QStringLiteral("select nonsense from counts"), 30);
+            QFAIL("the statement was accepted");
+        } catch (const db::Error &error) {
+            QCOMPARE(error.number(), 1L); // SQLITE_ERROR
+            QVERIFY2(error.description().contains(QLatin1String("no such column: nonsense")),
+                     qPrintable(error.description()));
+        }
+    }
+
+    void unknownDriverIsReported()
+    {
+        try {
+            driver_.connect(QStringLiteral("Driver=No Such Driver;Database=x"), 5);
+            QFAIL("connected to a driver that does not exist");
+        } catch (const db::Error &error) {
+            QVERIFY2(error.description().contains(QLatin1String("No Such Driver")),
+                     qPrintable(error.description()));
+        }
+    }
+
+    // The driver ignores the query time-out attribute, so this also shows the
+    // watchdog at work; the count runs in execute by default and in fetch with
+    // the step option.
+    void timeoutStopsLongStatement_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::newRow("while executing") << QString();
+        QTest::newRow("while fetching") << QStringLiteral(";StepAPI=1");
+    }
+    void timeoutStopsLongStatement()
+    {
+        QFETCH(QString, options);
+        auto session = connect(options);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            auto cursor = session->execute(
+                QStringLiteral("with recursive c(x) as (select 1 union all select x + 1 from c "
+                               "where x < 1000000000) select count(*) from c"),
+                1);
+            while (cursor->fetch()) {
+            }
+            QFAIL("the statement ran to its end");
+        } catch (const db::Error &error) {
+            QCOMPARE(error.number(), db::Error::timeout().number());
+            QCOMPARE(error.description(), db::Error::timeout().description());
+        }
+        QVERIFY(timer.elapsed() < 30000);
+        // The session stays usable.
+        QCOMPARE(session->execute(QStringLiteral("select n from counts"), 5)->columns().size(), size_t(1));
+    }
+
+    void cancelFromAnotherThread()
+    {
+        auto session = connect();
+        std::atomic<bool> finished = false;
+        std::thread canceller([&] {
+            while (!finished) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                session->cancel();
+            }
+        });
+        try {
+            session->execute(QStringLiteral("with recursive c(x) as (select 1 union all select "
+                                            "x + 1 from c where x < 1000000000) select count(*) "
+                                            "from c"),
+                             60);
+            QFAIL("the statement was not cancelled");
+        } catch (const db::Error &error) {
+            QCOMPARE(error.number(), db::Error::cancelled().number());
+        }
+        finished = true;
+        canceller.join();
+    }
+
+    // A server-side cursor may outlive the connection object that made it.
+    void cursorOutlivesItsSession()
+    {
+        auto session = connect();
+        auto cursor = session->execute(QStringLiteral("select n from seq order by n"), 30);
+        session.reset();
+        int rows = 0;
+        while (cursor->fetch())
+            ++rows;
+        QCOMPARE(rows, 2000);
+    }
+};
+
+KASKEL_TEST(OdbcCursorTest)
+#include "tst_odbccursor.moc"
