@@ -1,0 +1,84 @@
+#include "app/windows/application.h"
+
+#include "app/connectionparameters.h"
+#include "app/orviaversion.h"
+#include "app/windows/frmmain.h"
+#include "app/windows/frmremoteconnection.h"
+#include "platform/paths.h"
+#include "platform/registry/registryapi.h"
+#include "platform/settings/settings.h"
+#include "platform/workstation/workstationinfo.h"
+#include "ui/dialogs/widgetdialogs.h"
+
+namespace app {
+
+struct Application::State {
+    State(const ApplicationSetup &setup)
+        : parameters(setup.driver), registry(setup.paths.registryFile()),
+          settings(setup.settingsFile), commandLine(setup.commandLine)
+    {
+        if (!setup.dialogs)
+            ownDialogs = std::make_unique<ui::WidgetDialogs>();
+        dialogs = setup.dialogs ? setup.dialogs : ownDialogs.get();
+        login = std::make_unique<frmRemoteConnection>(LoginServices{
+            parameters, *dialogs, registry, setup.paths.serverInfoDatabase(),
+            workstation::WorkStationInfo().UserName(), setup.demoAccounts});
+    }
+
+    ConnectionParameters parameters;
+    OrviaVersion version;
+    registry::RegistryAPI registry;
+    settings::Settings settings;
+    QString commandLine;
+    std::unique_ptr<ui::Dialogs> ownDialogs;
+    ui::Dialogs *dialogs = nullptr;
+    // The main window goes before the login window whose fields it reads.
+    std::unique_ptr<frmRemoteConnection> login;
+    std::unique_ptr<frmMain> main;
+};
+
+Application::Application(const ApplicationSetup &setup) : state_(std::make_unique<State>(setup))
+{
+    QObject::connect(state_->login.get(), &frmRemoteConnection::connected, state_->login.get(),
+                     [this] { showMainWindow(); });
+}
+
+Application::~Application()
+{
+    state_->main.reset();
+    state_->login.reset();
+}
+
+void Application::start()
+{
+    if (auto *widgetDialogs = dynamic_cast<ui::WidgetDialogs *>(state_->ownDialogs.get()))
+        widgetDialogs->setParent(state_->login.get());
+    state_->login->Form_Load();
+    state_->login->show();
+    state_->login->Form_Activate();
+}
+
+frmRemoteConnection &Application::login()
+{
+    return *state_->login;
+}
+
+frmMain *Application::mainWindow()
+{
+    return state_->main.get();
+}
+
+void Application::showMainWindow()
+{
+    if (state_->main)
+        return;
+    state_->main = std::make_unique<frmMain>(MainServices{state_->parameters, state_->version,
+                                                          *state_->login, state_->settings,
+                                                          *state_->dialogs, state_->commandLine});
+    if (auto *widgetDialogs = dynamic_cast<ui::WidgetDialogs *>(state_->ownDialogs.get()))
+        widgetDialogs->setParent(state_->main.get());
+    if (state_->main->Form_Load())
+        state_->main->show();
+}
+
+} // namespace app

@@ -1,0 +1,339 @@
+#include "app/windows/frmmain.h"
+
+#include "app/connectionparameters.h"
+#include "app/mainlayout.h"
+#include "app/mainsettings.h"
+#include "app/orviaversion.h"
+#include "app/twips.h"
+#include "app/windows/frmremoteconnection.h"
+#include "app/windows/frmsplashscreen.h"
+#include "app/windows/splitterbar.h"
+#include "platform/db/recordset.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/grid/grid.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace app {
+
+frmMain::frmMain(MainServices services, QWidget *parent)
+    : QMainWindow(parent), services_(std::move(services))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Kaskel"));
+    auto *area = new QWidget(this);
+    area->setObjectName(QStringLiteral("mainArea"));
+    setCentralWidget(area);
+    menus_ = MainMenus::build(*this);
+    controls_ = MainControls::build(*this, *area);
+    setStatusBar(controls_.StatusBar1);
+    splash_ = new frmSplashScreen(this);
+
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    setMinimumSize(twipsToPixels(mainMinimumWidth, dpiX), twipsToPixels(mainMinimumHeight, dpiY));
+    // Where the window stands until its settings are read.
+    const MainSettings initialPlace;
+    move(twipsToPixels(initialPlace.left, dpiX), twipsToPixels(initialPlace.top, dpiY));
+    resize(twipsToPixels(initialPlace.width, dpiX), twipsToPixels(initialPlace.height, dpiY));
+    setClauseTabsVisible(false);
+
+    connectMenus();
+    connect(controls_.imgSplitter, &SplitterBar::dragged, this, [this](int offset) {
+        moveSplitterBy(int(std::lround(pixelsToTwips(offset, logicalDpiY()))));
+    });
+    connect(controls_.timerBlink, &QTimer::timeout, this, &frmMain::timerBlink_Timer);
+    connect(controls_.txtWhere, &QPlainTextEdit::textChanged, controls_.cmdApply,
+            [this] { controls_.cmdApply->setEnabled(true); });
+    connect(controls_.txtOrderBy, &QPlainTextEdit::textChanged, controls_.cmdApplyOrderBy,
+            [this] { controls_.cmdApplyOrderBy->setEnabled(true); });
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::connectMenus()
+{
+    connect(menus_.mnuExit, &QAction::triggered, this, &frmMain::ExitProgram);
+    connect(menus_.mnuUseTables, &QAction::triggered, this,
+            [this](bool checked) { mnuUseTablesOrViews_Click(menus_.mnuUseTables, checked); });
+    connect(menus_.mnuUseViews, &QAction::triggered, this,
+            [this](bool checked) { mnuUseTablesOrViews_Click(menus_.mnuUseViews, checked); });
+    connect(menus_.mnuShowWhereClause, &QAction::triggered, this,
+            &frmMain::mnuShowWhereClause_Click);
+    connect(menus_.mnuShowDataAll, &QAction::triggered, this, &frmMain::mnuShowDataAll_Click);
+    connect(menus_.mnuShowDataTop100, &QAction::triggered, this,
+            &frmMain::mnuShowDataTop100_Click);
+    connect(menus_.mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::mnuAlwaysOnTop_Click);
+}
+
+bool frmMain::Form_Load()
+{
+    ConnectionParameters &parameters = services_.parameters;
+    if (!parameters.cnMain.isOpen()) {
+        ExitProgram();
+        return false;
+    }
+    splash_->showOver(*this);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    parameters.strDatabase = QStringLiteral("orviadirdb");
+    const LoginFields fields = services_.login.fields();
+    parameters.strServerName = fields.server;
+    parameters.strPort = fields.port;
+    parameters.strLoginName = fields.login;
+    parameters.strPassword = fields.password;
+    setWindowTitle(QStringLiteral("Kaskel") + QStringLiteral(" - ") + parameters.strServerName);
+
+    parameters.bEditMode = false;
+    switches_ = readProductSwitches(services_.commandLine);
+    parameters.bEditMode = switches_.edit;
+    applyMenuSwitches();
+
+    const QString versionMessage = services_.version.FetchServerVersionInfo(parameters.cnMain);
+    if (!versionMessage.isEmpty())
+        services_.dialogs.message(versionMessage);
+
+    LoadSettings();
+    // The browser always starts on the views, whatever was saved.
+    menus_.mnuUseViews->setChecked(true);
+    menus_.mnuUseTables->setChecked(false);
+
+    Form_Resize();
+    QApplication::restoreOverrideCursor();
+    splash_->close();
+    controls_.timerBlink->start();
+    return true;
+}
+
+void frmMain::applyMenuSwitches()
+{
+    if (switches_.commandLineEmpty)
+        return;
+    menus_.mnuFetchDataDictionary->setVisible(switches_.showFetchDataDictionary());
+    menus_.seperatorDD->setVisible(switches_.showFetchDataDictionary());
+    for (QAction *database : menus_.databaseItems) {
+        if (database->objectName().startsWith(QLatin1String("dbSys")))
+            database->setVisible(switches_.showSystemDatabases());
+    }
+    menus_.seperatorSys->setVisible(switches_.showSystemDatabases());
+}
+
+void frmMain::LoadSettings()
+{
+    MainSettings current;
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    current.left = pixelsToTwips(x(), dpiX);
+    current.top = pixelsToTwips(y(), dpiY);
+    current.width = pixelsToTwips(width(), dpiX);
+    current.height = pixelsToTwips(height(), dpiY);
+    current.splitterTop = splitterTop_;
+    const MainSettings s = loadMainSettings(services_.settings, current);
+
+    move(twipsToPixels(s.left, dpiX), twipsToPixels(s.top, dpiY));
+    resize(twipsToPixels(s.width, dpiX), twipsToPixels(s.height, dpiY));
+    splitterTop_ = int(std::lround(s.splitterTop));
+    menus_.mnuUseTables->setChecked(s.useTables);
+    menus_.mnuUseViews->setChecked(!s.useTables);
+    menus_.mnuLockAliasColumn->setChecked(s.lockAlias);
+    menus_.mnuLockUniqueColumn->setChecked(s.lockObjectId);
+    menus_.mnuShowObjectIDInToolTip->setChecked(s.showObjectId);
+    menus_.mnuShowWhereClause->setChecked(s.showWhereClause);
+    menus_.mnuShowDataAll->setChecked(s.showDataAll);
+    menus_.mnuShowDataTop100->setChecked(s.showDataTop100);
+    controls_.lblMaxRowsWarning->setVisible(!s.showDataAll);
+
+    bool anyChecked = false;
+    for (QAction *database : menus_.databaseItems)
+        anyChecked = anyChecked || (database->isChecked() && !databaseSettingKey(database->objectName()).isEmpty());
+    if (!anyChecked)
+        menus_.databaseItem(QStringLiteral("OrviaDirDB"))->setChecked(true);
+}
+
+void frmMain::SaveSettings()
+{
+    MainSettings s;
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    s.left = pixelsToTwips(x(), dpiX);
+    s.top = pixelsToTwips(y(), dpiY);
+    s.width = pixelsToTwips(width(), dpiX);
+    s.height = pixelsToTwips(height(), dpiY);
+    s.splitterTop = splitterTop_;
+    s.useTables = menus_.mnuUseTables->isChecked();
+    s.lockAlias = menus_.mnuLockAliasColumn->isChecked();
+    s.lockObjectId = menus_.mnuLockUniqueColumn->isChecked();
+    s.showObjectId = menus_.mnuShowObjectIDInToolTip->isChecked();
+    s.showWhereClause = menus_.mnuShowWhereClause->isChecked();
+    s.showDataAll = menus_.mnuShowDataAll->isChecked();
+    s.showDataTop100 = menus_.mnuShowDataTop100->isChecked();
+    for (QAction *database : menus_.databaseItems) {
+        const QString key = databaseSettingKey(database->objectName());
+        if (!key.isEmpty())
+            s.databaseChecks.append({key, database->isChecked()});
+    }
+    const QString message = saveMainSettings(services_.settings, s, isMinimized());
+    if (!message.isEmpty())
+        services_.dialogs.message(message);
+}
+
+void frmMain::ExitProgram()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    SaveSettings();
+    for (auto *recordset : {&tableList, &columnList, &tableData, &objectLookup}) {
+        if (*recordset)
+            (*recordset)->close();
+    }
+    controls_.timerBlink->stop();
+    controls_.timerKeepAlive->stop();
+    emit programEnded();
+    QCoreApplication::exit(0);
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    ExitProgram();
+    event->accept();
+}
+
+void frmMain::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void frmMain::Form_Resize()
+{
+    if (isMinimized())
+        return;
+    const QWidget *area = centralWidget();
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const MainLayout layout =
+        layoutMainWindow(int(pixelsToTwips(area->width(), dpiX)),
+                         int(pixelsToTwips(area->height(), dpiY)), splitterTop_);
+    splitterTop_ = layout.splitterTop;
+
+    const auto pixels = [dpiX, dpiY](const TwipRect &r, QPoint offset = {}) {
+        const int left = twipsToPixels(r.left, dpiX);
+        const int top = twipsToPixels(r.top, dpiY);
+        return QRect(left - offset.x(), top - offset.y(), twipsToPixels(r.right(), dpiX) - left,
+                     twipsToPixels(r.bottom(), dpiY) - top);
+    };
+    controls_.gridTables->setGeometry(pixels(layout.gridTables));
+    controls_.gridColumns->setGeometry(pixels(layout.gridColumns));
+    controls_.tabInfo->setGeometry(pixels(layout.tabInfo));
+    controls_.cmdBack->setGeometry(pixels(layout.cmdBack));
+    controls_.lblRows->setGeometry(pixels(layout.lblRows));
+    controls_.txtRows->setGeometry(pixels(layout.txtRows));
+    controls_.lblMaxRowsWarning->setGeometry(pixels(layout.lblMaxRowsWarning));
+    controls_.imgSplitter->setGeometry(pixels(layout.imgSplitter));
+    controls_.gridData->setGeometry(pixels(layout.gridData));
+
+    // Inside the tabs, measured from the tab control's own corner.
+    const MainLayout inTab = layout;
+    const auto inPage = [&](QWidget *control, const TwipRect &r) {
+        const QPoint pageOffset = control->parentWidget()->mapTo(controls_.tabInfo, QPoint());
+        const QRect atTab = pixels({r.left, r.top, r.width, r.height});
+        control->setGeometry(atTab.translated(-pageOffset));
+    };
+    inPage(controls_.txtTableInfo, inTab.infoText);
+    inPage(controls_.txtColumnInfo, inTab.infoText);
+    inPage(controls_.lblWhere, inTab.clauseLabel);
+    inPage(controls_.lblOrderBy, inTab.clauseLabel);
+    inPage(controls_.txtWhere, inTab.clauseText);
+    inPage(controls_.txtOrderBy, inTab.clauseText);
+    inPage(controls_.chkStickWhere, inTab.stickyCheck);
+    inPage(controls_.chkStickOrderBy, inTab.stickyCheck);
+    inPage(controls_.cmdApply, inTab.applyButton);
+    inPage(controls_.cmdApplyOrderBy, inTab.applyButton);
+    inPage(controls_.cmdClear, inTab.clearButton);
+    inPage(controls_.cmdClearOrderby, inTab.clearButton);
+
+    setClauseTabsVisible(menus_.mnuShowWhereClause->isChecked());
+}
+
+void frmMain::moveSplitterBy(int offsetTwips)
+{
+    const int windowHeight = int(pixelsToTwips(centralWidget()->height(), logicalDpiY()));
+    const int top = splitterTopAfterDrag(splitterTop_, offsetTwips, windowHeight);
+    if (top == splitterTop_)
+        return;
+    splitterTop_ = top;
+    Form_Resize();
+}
+
+void frmMain::setClauseTabsVisible(bool visible)
+{
+    controls_.tabInfo->setTabVisible(MainControls::whereTab, visible);
+    controls_.tabInfo->setTabVisible(MainControls::orderByTab, visible);
+}
+
+void frmMain::timerBlink_Timer()
+{
+    if (menus_.mnuShowDataAll->isChecked()) {
+        controls_.timerBlink->stop();
+        controls_.lblMaxRowsWarning->setVisible(false);
+        return;
+    }
+    ++blinkTicks_;
+    if (blinkTicks_ < 14) {
+        controls_.lblMaxRowsWarning->setVisible(controls_.lblMaxRowsWarning->isHidden());
+        return;
+    }
+    controls_.lblMaxRowsWarning->setVisible(true);
+    controls_.timerBlink->stop();
+}
+
+void frmMain::mnuUseTablesOrViews_Click(QAction *clicked, bool checked)
+{
+    // The two items always toggle as a pair.
+    QAction *other = clicked == menus_.mnuUseTables ? menus_.mnuUseViews : menus_.mnuUseTables;
+    other->setChecked(!checked);
+}
+
+void frmMain::mnuShowWhereClause_Click()
+{
+    const bool shown = menus_.mnuShowWhereClause->isChecked();
+    setClauseTabsVisible(shown);
+    if (shown)
+        controls_.tabInfo->setCurrentIndex(MainControls::whereTab);
+    Form_Resize();
+}
+
+void frmMain::mnuShowDataAll_Click()
+{
+    menus_.mnuShowDataAll->setChecked(true);
+    menus_.mnuShowDataTop100->setChecked(false);
+    controls_.lblMaxRowsWarning->setVisible(false);
+}
+
+void frmMain::mnuShowDataTop100_Click()
+{
+    menus_.mnuShowDataTop100->setChecked(true);
+    menus_.mnuShowDataAll->setChecked(false);
+    controls_.lblMaxRowsWarning->setVisible(true);
+}
+
+void frmMain::mnuAlwaysOnTop_Click()
+{
+    const QRect place = geometry();
+    setWindowFlag(Qt::WindowStaysOnTopHint, menus_.mnuAlwaysOnTop->isChecked());
+    setGeometry(place);
+    show();
+}
+
+} // namespace app
