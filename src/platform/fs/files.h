@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The file operations the program needs. Failures throw platform::Error with
+// the numbers a file-system object reports (53 file not found, 70 permission
+// denied, 75 path/file access error, 76 path not found), so callers can show
+// them in the program's standard error text.
+namespace fs {
+
+bool fileExists(const QString &path);
+bool folderExists(const QString &path);
+
+// Creates the folder and any missing parents; an existing folder is fine.
+void createFolder(const QString &path);
+
+// The whole file decoded as UTF-8 (a byte-order mark is dropped).
+QString readText(const QString &path);
+
+// Replaces the file with the text as UTF-8, whole or not at all: a failure
+// leaves the previous content in place. The folder must exist.
+void writeText(const QString &path, const QString &text);
+
+// Deletes the file even when it is marked read-only.
+void removeFile(const QString &path);
+
+// The names of the files (not folders) in the folder, sorted by name without
+// regard to case.
+QStringList listFiles(const QString &folder);
+
+} // namespace fs
