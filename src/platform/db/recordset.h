@@ -17,7 +17,8 @@ class RowStore;
 // Rows of a query. A client-side record set reads every row at open and holds
 // them compactly; a server-side one streams them forward from the session.
 // A statement that returns no rows leaves the record set closed, with its
-// affected-row count.
+// affected-row count. The connection it was opened on must stay open while it
+// is re-queried (or, server side, moved back to the first record).
 class Recordset final {
 public:
     Recordset();

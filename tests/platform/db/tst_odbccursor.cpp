@@ -3,6 +3,7 @@
 
 #include "platform/db/error.h"
 #include "platform/db/odbc/odbcdriver.h"
+#include "platform/db/odbc/session.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -26,6 +27,26 @@ private:
     std::unique_ptr<db::Session> connect(const QString &options = {})
     {
         return driver_.connect(file_.connectionString(options), 5);
+    }
+
+    // The same driver read as drivers that allow SQLGetData less: every way the
+    // cursor can read rows is then taken against a real driver.
+    struct Strategy {
+        const char *name;
+        SQLUINTEGER extensions;
+        // A bound value after a long one that came back cut can be had whole.
+        bool readsCutValue;
+    };
+    static constexpr Strategy strategies[] = {
+        {"as the driver allows", ~SQLUINTEGER(0), true},
+        {"no second reading of bound values", SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER, false},
+        {"SQLGetData only after the bound columns", 0, true},
+    };
+    std::unique_ptr<db::Session> connect(SQLUINTEGER extensions)
+    {
+        auto session = connect();
+        dynamic_cast<db::odbc::Session &>(*session).limitGetDataExtensions(extensions);
+        return session;
     }
 
 private slots:
@@ -56,15 +77,22 @@ private slots:
     void rowsKeepTheirValues_data()
     {
         QTest::addColumn<QString>("sql");
-        QTest::newRow("bound columns in blocks") << QStringLiteral("select n, label from seq order by n");
-        QTest::newRow("with a long column, row by row")
-            << QStringLiteral("select n, label, note from seq order by n");
-        QTest::newRow("long column first") << QStringLiteral("select note, n, label from seq order by n");
+        QTest::addColumn<SQLUINTEGER>("extensions");
+        const std::pair<const char *, const char *> queries[] = {
+            {"bound columns", "select n, label from seq order by n"},
+            {"with a long column", "select n, label, note from seq order by n"},
+            {"long column first", "select note, n, label from seq order by n"},
+        };
+        for (const Strategy &strategy : strategies)
+            for (const auto &[name, sql] : queries)
+                QTest::addRow("%s, %s", name, strategy.name)
+                    << QString::fromLatin1(sql) << strategy.extensions;
     }
     void rowsKeepTheirValues()
     {
         QFETCH(QString, sql);
-        auto session = connect();
+        QFETCH(SQLUINTEGER, extensions);
+        auto session = connect(extensions);
         auto cursor = session->execute(sql, 30);
         const auto &columns = cursor->columns();
         int n = -1, label = -1, note = -1;
@@ -102,23 +130,39 @@ private slots:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("column");
-        QTest::newRow("long text alone") << QStringLiteral("select memo from longs") << QStringLiteral("memo");
-        QTest::newRow("long text between bound columns")
-            << QStringLiteral("select id, memo, short from longs") << QStringLiteral("memo");
-        QTest::newRow("binary") << QStringLiteral("select id, data from longs") << QStringLiteral("data");
-        QTest::newRow("value longer than its declared width, beside a long value")
-            << QStringLiteral("select short, memo from longs") << QStringLiteral("short");
+        QTest::addColumn<SQLUINTEGER>("extensions");
+        QTest::addColumn<bool>("readable");
+        const std::tuple<const char *, const char *, const char *> queries[] = {
+            {"long text alone", "select memo from longs", "memo"},
+            {"long text between bound columns", "select id, memo, id * 2 as twice from longs", "memo"},
+            {"binary", "select id, data from longs", "data"},
+            {"value longer than its declared width, beside a long value",
+             "select memo, short from longs", "short"},
+        };
+        for (const Strategy &strategy : strategies)
+            for (const auto &[name, sql, column] : queries)
+                QTest::addRow("%s, %s", name, strategy.name)
+                    << QString::fromLatin1(sql) << QString::fromLatin1(column)
+                    << strategy.extensions
+                    << (qstrcmp(column, "short") != 0 || strategy.readsCutValue);
     }
     void longValuesComeWhole()
     {
         QFETCH(QString, sql);
         QFETCH(QString, column);
-        auto session = connect();
+        QFETCH(SQLUINTEGER, extensions);
+        QFETCH(bool, readable);
+        auto session = connect(extensions);
         auto cursor = session->execute(sql, 30);
         int index = -1;
         for (int i = 0; i < int(cursor->columns().size()); ++i)
             if (cursor->columns()[i].name == column)
                 index = i;
+        if (!readable) {
+            // Never a part of the value: the row is refused.
+            QVERIFY_THROWS_EXCEPTION(db::Error, cursor->fetch());
+            return;
+        }
         QVERIFY(cursor->fetch());
         const Cell value = cursor->cell(index);
         if (column == QLatin1String("memo")) {

@@ -6,17 +6,18 @@ namespace db::odbc {
 
 namespace {
 
-// Character columns wider than this are read as long values rather than bound,
-// which keeps a block of rows small.
+// Character columns wider than this are treated as long values, which keeps a
+// block of rows small.
 constexpr SQLULEN widestBoundColumn = 8000;
 // A driver may count characters where we receive UTF-8 bytes.
 constexpr SQLLEN bytesPerCharacter = 4;
+// How much of a long value is bound: most long values in practice are short or
+// NULL and need no further call.
+constexpr SQLLEN longValueStart = 2048;
 
-SQLLEN textWidth(SQLULEN columnSize)
+bool fitsBuffer(SQLULEN columnSize)
 {
-    if (columnSize == 0 || columnSize > widestBoundColumn)
-        return 0;
-    return SQLLEN(columnSize) * bytesPerCharacter + 1;
+    return columnSize > 0 && columnSize <= widestBoundColumn;
 }
 
 char *digits(char *out, unsigned value, int count)
@@ -68,7 +69,8 @@ ColumnBuffer::ColumnBuffer(SQLSMALLINT sqlType, SQLULEN columnSize, bool getData
     case SQL_WLONGVARCHAR:
         kind_ = Cell::Text;
         valueType_ = SQL_C_CHAR;
-        width_ = 0;
+        long_ = true;
+        width_ = longValueStart + 1;
         break;
     case SQL_BINARY:
     case SQL_VARBINARY:
@@ -77,10 +79,8 @@ ColumnBuffer::ColumnBuffer(SQLSMALLINT sqlType, SQLULEN columnSize, bool getData
         valueType_ = SQL_C_BINARY;
         // Not every driver keeps binary values to their declared size, and a cut
         // value inside a block cannot be read again without block-wide SQLGetData.
-        width_ = (sqlType == SQL_LONGVARBINARY || !getDataBeyondBlocks || columnSize == 0
-                  || columnSize > widestBoundColumn)
-                     ? 0
-                     : SQLLEN(columnSize);
+        long_ = sqlType == SQL_LONGVARBINARY || !getDataBeyondBlocks || !fitsBuffer(columnSize);
+        width_ = long_ ? longValueStart : SQLLEN(columnSize);
         break;
     case SQL_TINYINT:
     case SQL_SMALLINT:
@@ -131,7 +131,8 @@ ColumnBuffer::ColumnBuffer(SQLSMALLINT sqlType, SQLULEN columnSize, bool getData
     default:
         kind_ = Cell::Text;
         valueType_ = SQL_C_CHAR;
-        width_ = textWidth(columnSize);
+        long_ = !fitsBuffer(columnSize);
+        width_ = long_ ? longValueStart + 1 : SQLLEN(columnSize) * bytesPerCharacter + 1;
         break;
     }
 }
@@ -155,8 +156,6 @@ SQLRETURN ColumnBuffer::getData(SQLHSTMT statement, SQLUSMALLINT number, SQLULEN
 
 bool ColumnBuffer::truncated(SQLULEN row) const
 {
-    if (isLong())
-        return false;
     const SQLLEN length = indicators_[row];
     if (length == SQL_NO_TOTAL)
         return true;
@@ -165,6 +164,12 @@ bool ColumnBuffer::truncated(SQLULEN row) const
     if (valueType_ == SQL_C_BINARY)
         return length > width_;
     return false;
+}
+
+QByteArrayView ColumnBuffer::boundBytes(SQLULEN row) const
+{
+    const SQLLEN room = valueType_ == SQL_C_CHAR ? width_ - 1 : width_;
+    return QByteArrayView(buffer_.data() + size_t(width_) * row, room);
 }
 
 void ColumnBuffer::setWhole(bool isNull)
@@ -191,7 +196,7 @@ Cell ColumnBuffer::wholeCell() const
 Cell ColumnBuffer::boundCell(SQLULEN row) const
 {
     Cell cell;
-    if (isLong())
+    if (indicators_.empty())
         return cell;
     const SQLLEN length = indicators_[row];
     if (length == SQL_NULL_DATA)

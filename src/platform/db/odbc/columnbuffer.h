@@ -14,19 +14,21 @@
 namespace db::odbc {
 
 // How one result column is read: bound to a buffer that takes a block of rows at
-// each fetch, or, for long values, read whole with SQLGetData in chunks.
+// each fetch; a value that does not fit is read again whole with SQLGetData in
+// chunks, and a column that cannot be bound is read that way every time.
 class ColumnBuffer final {
 public:
     // `getDataBeyondBlocks`: the driver can read any column with SQLGetData while
     // a block of rows is fetched; without it, values whose size the driver cannot
-    // vouch for (binary ones) are read as long values too.
+    // vouch for (binary ones) are treated as long values too.
     ColumnBuffer(SQLSMALLINT sqlType, SQLULEN columnSize, bool getDataBeyondBlocks);
     Q_DISABLE_COPY_MOVE(ColumnBuffer)
 
     Cell::Kind kind() const { return kind_; }
     SQLSMALLINT valueType() const { return valueType_; }
-    bool isLong() const { return width_ == 0; }
-    // Bytes a bound row takes in the buffer; 0 for a long column.
+    // Values may be longer than any buffer: the buffer only takes their start.
+    bool isLong() const { return long_; }
+    // Bytes a bound row takes in the buffer.
     SQLLEN width() const { return width_; }
 
     // Room for a block of `rows` values.
@@ -36,6 +38,10 @@ public:
     SQLRETURN getData(SQLHSTMT statement, SQLUSMALLINT number, SQLULEN row);
     // The bound value at `row` did not fit its buffer.
     bool truncated(SQLULEN row) const;
+    // What the buffer holds of a cut value, and the whole length the driver gave
+    // (SQL_NO_TOTAL when it did not know).
+    QByteArrayView boundBytes(SQLULEN row) const;
+    SQLLEN indicator(SQLULEN row) const { return indicators_[row]; }
 
     // The whole value of the current row, filled by the cursor with SQLGetData;
     // while it is set it takes the place of the bound value.
@@ -52,6 +58,7 @@ private:
     Cell::Kind kind_;
     SQLSMALLINT valueType_;
     SQLLEN width_;
+    bool long_ = false;
     std::vector<char> buffer_;
     std::vector<SQLLEN> indicators_;
     QByteArray whole_;

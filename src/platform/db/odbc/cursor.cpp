@@ -4,6 +4,8 @@
 #include "platform/db/odbc/diagnostics.h"
 #include "platform/db/odbc/typemap.h"
 
+#include <algorithm>
+
 namespace db::odbc {
 
 namespace {
@@ -77,26 +79,31 @@ void Cursor::describe(SQLSMALLINT count)
         buffers_.push_back(std::make_unique<ColumnBuffer>(type, size, blockGetData));
     }
 
-    // Which columns are read with SQLGetData, and whether blocks of rows can be used.
-    const int count32 = int(count);
-    deferred_.assign(count32, false);
-    bool afterLong = false;
-    for (int i = 0; i < count32; ++i) {
-        afterLong = afterLong || buffers_[i]->isLong();
-        // Without SQL_GD_ANY_COLUMN no bound column may follow one read by SQLGetData.
-        deferred_[i] = buffers_[i]->isLong()
-                       || (afterLong && !has(getDataExtensions_, SQL_GD_ANY_COLUMN));
-        anyDeferred_ = anyDeferred_ || deferred_[i];
+    // Whether blocks of rows can be used, and which columns are read with
+    // SQLGetData alone. A long value that does not fit its buffer is read again
+    // with SQLGetData, which inside a block needs SQL_GD_BLOCK; without it a
+    // result with long values comes a row at a time.
+    const bool bound = has(getDataExtensions_, SQL_GD_BOUND);
+    const bool anyLong = std::any_of(buffers_.begin(), buffers_.end(),
+                                     [](const auto &buffer) { return buffer->isLong(); });
+    const bool blocks = !anyLong || blockGetData;
+    deferred_.assign(buffers_.size(), false);
+    if (!blocks && !bound) {
+        bool afterLong = false;
+        for (size_t i = 0; i < buffers_.size(); ++i) {
+            afterLong = afterLong || buffers_[i]->isLong();
+            // Without SQL_GD_ANY_COLUMN no bound column may follow one read by SQLGetData.
+            deferred_[i] = buffers_[i]->isLong()
+                           || (afterLong && !has(getDataExtensions_, SQL_GD_ANY_COLUMN));
+        }
     }
     SQLLEN rowWidth = 1;
-    for (int i = 0; i < count32; ++i)
+    for (size_t i = 0; i < buffers_.size(); ++i)
         if (!deferred_[i])
             rowWidth += buffers_[i]->width();
-    blockRows_ = (anyDeferred_ && !blockGetData)
-                     ? 1
-                     : qBound<SQLULEN>(1, SQLULEN(blockBytes / rowWidth), mostRowsPerBlock);
-    canReadBoundAgain_ = has(getDataExtensions_, SQL_GD_BOUND)
-                         && (blockRows_ == 1 || has(getDataExtensions_, SQL_GD_BLOCK));
+    blockRows_ =
+        blocks ? qBound<SQLULEN>(1, SQLULEN(blockBytes / rowWidth), mostRowsPerBlock) : 1;
+    canReadBoundAgain_ = bound && (blockRows_ == 1 || blockGetData);
 }
 
 void Cursor::bindColumns()
@@ -117,8 +124,6 @@ void Cursor::bindColumns()
     SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &rowsFetched_, 0);
     for (size_t i = 0; i < buffers_.size(); ++i) {
         ColumnBuffer &buffer = *buffers_[i];
-        if (buffer.isLong())
-            continue;
         buffer.allocate(blockRows_);
         if (!deferred_[i])
             statement_.check(buffer.bind(statement, SQLUSMALLINT(i + 1)));
@@ -165,19 +170,32 @@ void Cursor::completeRow()
         const int column = int(i);
         if (deferred_[i]) {
             if (buffer.isLong() || buffer.kind() == Cell::Text || buffer.kind() == Cell::Binary)
-                readWhole(column, false);
+                readWhole(column);
             else
                 readFixed(column);
-        } else if (buffer.truncated(row_)) {
-            // A value longer than its column said it could be: read it again whole.
-            if (!canReadBoundAgain_ || !readWhole(column, true))
-                throw Error(0,
-                            QStringLiteral("Data truncated: a value of column %1 is longer "
-                                           "than the column's declared size.")
-                                .arg(columns_[i].name),
-                            QStringLiteral("01004"));
+        } else if (buffer.truncated(row_) && !readAgain(column)) {
+            throw Error(0,
+                        QStringLiteral("Data truncated: a value of column %1 is longer than "
+                                       "it could be read.")
+                            .arg(columns_[i].name),
+                        QStringLiteral("01004"));
         }
     }
+}
+
+bool Cursor::readAgain(int column)
+{
+    if (!canReadBoundAgain_)
+        return false;
+    const ColumnBuffer &buffer = *buffers_[size_t(column)];
+    const SQLLEN length = buffer.indicator(row_);
+    const QByteArrayView start = buffer.boundBytes(row_);
+    if (!readWhole(column))
+        return false;
+    // A driver that went on from where the buffer stopped instead of starting
+    // again would give a value that neither starts like nor is as long as this one.
+    const QByteArrayView value = buffer.cell(row_).bytes;
+    return value.startsWith(start) && (length == SQL_NO_TOTAL || length == value.size());
 }
 
 void Cursor::positionOnRow()
@@ -192,7 +210,7 @@ void Cursor::positionOnRow()
     positioned_ = true;
 }
 
-bool Cursor::readWhole(int column, bool again)
+bool Cursor::readWhole(int column)
 {
     positionOnRow();
     ColumnBuffer &buffer = *buffers_[column];
@@ -209,9 +227,9 @@ bool Cursor::readWhole(int column, bool again)
                               value.data() + used, chunkBytes, &indicator);
         });
         if (result == SQL_NO_DATA) {
-            // Nothing at all on a second reading means the driver handed the value
-            // over already and cannot give it again.
-            if (used == 0 && again)
+            // Nothing at all means the driver handed the bound value over already
+            // and cannot give it again.
+            if (used == 0 && !deferred_[size_t(column)])
                 return false;
             break;
         }

@@ -11,8 +11,9 @@
 namespace db::odbc {
 
 // The rows of one statement. Rows come a block at a time into bound buffers;
-// long values are read per row with SQLGetData in chunks. When the driver cannot
-// combine the two, a result with long values is fetched a row at a time.
+// values too long for them are read again with SQLGetData in chunks. When the
+// driver cannot combine the two, a result with long values is fetched a row at
+// a time.
 class Cursor final : public db::Cursor {
 public:
     // Runs `sql` on the connection. Throws db::Error.
@@ -38,9 +39,11 @@ private:
     bool fetchBlock();
     void completeRow();
     void positionOnRow();
-    // `again`: the value was bound and came back cut. False when the driver
-    // cannot give it a second time.
-    bool readWhole(int column, bool again);
+    // Reads the value of the current row whole into the column's buffer.
+    // False when the driver cannot give a bound value a second time.
+    bool readWhole(int column);
+    // Reads a bound value that came back cut; false when that cannot be done.
+    bool readAgain(int column);
     void readFixed(int column);
 
     Handle statement_;
@@ -51,7 +54,6 @@ private:
     std::vector<std::unique_ptr<ColumnBuffer>> buffers_;
     // Columns read per row with SQLGetData instead of being bound.
     std::vector<bool> deferred_;
-    bool anyDeferred_ = false;
     bool canReadBoundAgain_ = false;
     std::vector<SQLUSMALLINT> rowStatus_;
     SQLULEN blockRows_ = 1;

@@ -20,6 +20,11 @@ public:
     std::unique_ptr<db::Cursor> execute(const QString &sql, int timeoutSeconds) override;
     void cancel() override;
 
+    // What the driver lets SQLGetData do (SQL_GD_* flags), which decides how rows
+    // are read. Narrowing it reads rows as for a driver that offers less.
+    SQLUINTEGER getDataExtensions() const { return getDataExtensions_; }
+    void limitGetDataExtensions(SQLUINTEGER extensions) { getDataExtensions_ &= extensions; }
+
 private:
     std::shared_ptr<Handle> connection_;
     std::shared_ptr<Watchdog> watchdog_;

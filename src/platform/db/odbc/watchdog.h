@@ -4,7 +4,7 @@
 
 #include <sql.h>
 
-#include <chrono>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -15,6 +15,10 @@ namespace db::odbc {
 // time-out attribute, so a thread of our own cancels the running call once its
 // time is up. It also lets another thread cancel whatever is running.
 // Calls on one session are made from one thread at a time.
+//
+// A call costs two atomic operations and no clock reading, because a fetch
+// loop makes millions of them: the thread looks at the running call a few
+// times a second and measures how long it has seen the same one.
 class Watchdog final {
 public:
     Watchdog() = default;
@@ -37,21 +41,28 @@ public:
     void cancel();
 
 private:
-    enum class Stop { None, Timeout, Cancel };
+    // state_ is 0 when no call runs, an odd number (the call's number) while
+    // one runs, `stopping` while SQLCancel is under way and `stopped` after it.
+    static constexpr quint64 stopping = 2;
+    static constexpr quint64 stopped = 4;
+    enum Reason : int { Timeout, Cancel };
 
     void begin(SQLHSTMT statement, int timeoutSeconds);
     void end();
+    bool stop(quint64 call, Reason reason);
     void watch();
+
+    std::atomic<quint64> state_ = 0;
+    std::atomic<SQLHSTMT> statement_ = SQL_NULL_HSTMT;
+    std::atomic<int> timeout_ = 0;
+    std::atomic<int> reason_ = Timeout;
+    std::atomic<bool> sleeping_ = false;
+    quint64 calls_ = 0;
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::thread thread_;
-    SQLHSTMT running_ = SQL_NULL_HSTMT;
-    bool armed_ = false;
     bool quit_ = false;
-    Stop stop_ = Stop::None;
-    std::chrono::steady_clock::time_point deadline_;
-    std::chrono::steady_clock::time_point waitingUntil_;
 };
 
 } // namespace db::odbc
