@@ -67,7 +67,16 @@ Grid::Grid(QWidget *parent)
     syncViews();
 }
 
-Grid::~Grid() = default;
+Grid::~Grid()
+{
+    // The views outlive this object's own destructor (children go last) and
+    // still signal while they are torn down; nothing of this grid may answer.
+    const std::initializer_list<QObject *> senders{
+        main_,      frozen_, main_->horizontalScrollBar(), main_->selectionModel(),
+        main_->horizontalHeader(), frozen_->horizontalHeader(), model_};
+    for (QObject *sender : senders)
+        disconnect(sender, nullptr, this, nullptr);
+}
 
 // ---- size
 

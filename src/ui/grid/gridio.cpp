@@ -30,6 +30,7 @@ void Grid::bindRecordset(db::Recordset &recordset)
     });
     const int first = fixedCols();
     const int fields = recordset.isOpen() ? recordset.fieldCount() : 0;
+    setRows(0); // the old captions go too, those over the fixed columns included
     setRows(fixedRows());
     setCols(first + fields);
     for (int i = 0; i < fields; ++i) {

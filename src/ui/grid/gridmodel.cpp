@@ -227,6 +227,8 @@ void GridModel::setColKey(int col, const QString &key)
 
 int GridModel::colIndex(const QString &key) const
 {
+    if (key.isEmpty())
+        return -1; // a column without a key is not found by an empty one
     const auto found = std::find_if(keys_.begin(), keys_.end(), [&key](const QString &candidate) {
         return candidate.compare(key, Qt::CaseInsensitive) == 0;
     });

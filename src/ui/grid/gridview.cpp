@@ -28,8 +28,10 @@ GridView::~GridView() = default;
 
 bool GridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
-    // Only a trigger that would open an editor is asked about; clicks that
-    // merely reach the delegate (check boxes) are asked by the model.
+    // A check box cell only toggles (asked about by the model); it never opens
+    // a text editor.
+    if (index.isValid() && (model()->flags(index) & Qt::ItemIsUserCheckable))
+        return QTableView::edit(index, NoEditTriggers, event);
     const bool opensEditor = trigger == AllEditTriggers || (editTriggers() & trigger) != 0;
     if (opensEditor && index.isValid() && state() != EditingState &&
         (model()->flags(index) & Qt::ItemIsEditable)) {
