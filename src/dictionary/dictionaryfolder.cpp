@@ -1,5 +1,8 @@
 #include "dictionary/dictionaryfolder.h"
 
+#include "platform/errorreport.h"
+#include "platform/fs/files.h"
+
 #include <QDir>
 
 namespace dictionary {
@@ -22,7 +25,11 @@ QString strGetDataDictionaryFolder(const VersionCheck &isVersionAtLeast,
         const QString folder = QDir(programFolder).filePath(
             QStringLiteral("DataDictionary/") + QLatin1StringView(row.folder));
         // Parents too: a fresh program folder may not hold "DataDictionary" yet.
-        QDir().mkpath(folder);
+        try {
+            fs::createFolder(folder);
+        } catch (const platform::Error &) {
+            // A folder that cannot be made shows up later as a missing file.
+        }
         return folder + QLatin1Char('/');
     }
     return {};

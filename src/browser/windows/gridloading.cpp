@@ -1,0 +1,81 @@
+#include "browser/windows/gridloading.h"
+
+#include "browser/cellformat.h"
+#include "platform/db/error.h"
+#include "platform/db/recordset.h"
+#include "ui/grid/grid.h"
+
+#include <vector>
+
+namespace browser {
+
+namespace {
+
+// Redrawing comes back on and the columns are sized once, however loading ends.
+class DeferredRedraw final {
+public:
+    DeferredRedraw(ui::Grid &grid, int columns) : grid_(grid), columns_(columns)
+    {
+        grid_.setRedraw(false);
+    }
+    ~DeferredRedraw()
+    {
+        if (columns_ > 0)
+            grid_.autoSize(0, columns_ - 1);
+        grid_.setRedraw(true);
+    }
+    Q_DISABLE_COPY_MOVE(DeferredRedraw)
+
+private:
+    ui::Grid &grid_;
+    int columns_;
+};
+
+} // namespace
+
+void LoadGridFromRecordset(ui::Grid &grid, db::Recordset *recordset)
+{
+    if (recordset == nullptr || !recordset->isOpen())
+        return;
+    const std::vector<db::Column> &fields = recordset->columns();
+    const int count = int(fields.size());
+
+    grid.setRows(1);
+    grid.setCols(count);
+    DeferredRedraw redraw(grid, count);
+    for (int i = 0; i < count; ++i) {
+        grid.setText(0, i, fields[size_t(i)].name);
+        grid.setColKey(i, fields[size_t(i)].name);
+    }
+
+    recordset->moveFirst();
+    const qint64 expected = recordset->recordCount();
+    if (expected > 0)
+        grid.reserveRows(int(qMin<qint64>(expected + 1, INT_MAX)));
+
+    // One buffer for the whole row: the cells are formatted into it first and
+    // viewed afterwards, since appending may move it.
+    QByteArray row;
+    std::vector<qsizetype> ends(size_t(count), 0);
+    std::vector<QByteArrayView> cells(static_cast<size_t>(count));
+    while (!recordset->eof()) {
+        row.clear();
+        for (int i = 0; i < count; ++i) {
+            try {
+                appendCellText(row, recordset->cell(i), fields[size_t(i)].type);
+            } catch (const db::Error &) {
+                // An unreadable value leaves its cell empty.
+            }
+            ends[size_t(i)] = row.size();
+        }
+        qsizetype start = 0;
+        for (int i = 0; i < count; ++i) {
+            cells[size_t(i)] = QByteArrayView(row).sliced(start, ends[size_t(i)] - start);
+            start = ends[size_t(i)];
+        }
+        grid.appendRow(cells);
+        recordset->moveNext();
+    }
+}
+
+} // namespace browser
