@@ -1,3 +1,5 @@
+#include "platform/db/demo/configurationprocedures.h"
+#include "platform/db/demo/directoryprocedures.h"
 #include "platform/db/demo/procedures.h"
 
 namespace demo {
@@ -5,6 +7,8 @@ namespace demo {
 Procedures Procedures::standard()
 {
     Procedures procedures;
+    addConfigurationProcedures(procedures);
+    addDirectoryProcedures(procedures);
     return procedures;
 }
 

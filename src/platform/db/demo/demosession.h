@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/db/driver.h"
+#include "platform/db/demo/procedures.h"
+#include "platform/db/demo/translator.h"
+
+#include <memory>
+
+namespace demo {
+
+class DatabaseFiles;
+class SessionHandle;
+
+// A connection to one database of the demo server: its own file opened as
+// "main", every other database attached under its name.
+class DemoSession final : public db::Session {
+public:
+    // `database` is lower case, empty for a session without a current
+    // database. Throws db::Error when a file cannot be opened or is not current.
+    DemoSession(const DatabaseFiles &files, const QString &database, std::shared_ptr<const Procedures> procedures);
+    ~DemoSession() override;
+    Q_DISABLE_COPY_MOVE(DemoSession)
+
+    std::unique_ptr<db::Cursor> execute(const QString &sql, int timeoutSeconds) override;
+    void cancel() override;
+
+private:
+    std::unique_ptr<db::Cursor> query(const Translation &translation);
+    void describeAgain(const Translation &translation);
+
+    QString database_;
+    Translator translator_;
+    std::shared_ptr<const Procedures> procedures_;
+    std::shared_ptr<SessionHandle> handle_;
+};
+
+} // namespace demo
