@@ -1,5 +1,6 @@
 #include "platform/errorreport.h"
 #include "platform/registry/registryapi.h"
+#include "registryfixture.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -13,8 +14,7 @@ using registry::ValueType;
 
 namespace {
 
-const QString tavlo = QStringLiteral("SOFTWARE\\Norlax\\TAVLO");
-constexpr auto machine = RootKey::LocalMachine;
+using namespace registryfixture;
 
 class RegistryApiTest final : public QObject {
     Q_OBJECT
@@ -110,9 +110,7 @@ void RegistryApiTest::createKeyFailureRaises()
 {
     // A store below a plain file can never be written, whoever runs the test.
     const QString blocker = dir_->filePath(QStringLiteral("blocker"));
-    QFile file(blocker);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(writeFile(blocker, "a file, not a folder"));
     RegistryAPI blocked(blocker + QStringLiteral("/registry.json"));
     try {
         blocked.CreateKey(machine, tavlo);

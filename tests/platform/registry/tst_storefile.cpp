@@ -1,6 +1,7 @@
 #include "platform/errorreport.h"
 #include "platform/registry/registryapi.h"
 #include "platform/registry/storelocation.h"
+#include "registryfixture.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -17,20 +18,7 @@ using registry::ValueType;
 
 namespace {
 
-const QString tavlo = QStringLiteral("SOFTWARE\\Norlax\\TAVLO");
-constexpr auto machine = RootKey::LocalMachine;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using namespace registryfixture;
 
 // A lock file as a process leaves it when it dies holding the lock: this
 // process's own lock text with a process number that is not running.
