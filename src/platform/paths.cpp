@@ -15,6 +15,7 @@ namespace {
 
 // Records which program version seeded the folder, so a newer one adds its new files.
 constexpr auto seedMarker = ".seeded";
+constexpr auto demoFolder = "demo";
 
 QByteArray versionText()
 {
@@ -28,7 +29,12 @@ bool copyMissing(const QString &from, const QString &to)
     const QDir source(from);
     while (files.hasNext()) {
         const QString file = files.next();
-        const QString target = QDir(to).filePath(source.relativeFilePath(file));
+        const QString relative = source.relativeFilePath(file);
+        // The demo server's sources are read from the assets; the program
+        // folder's demo folder holds the demo databases themselves.
+        if (relative.startsWith(QLatin1StringView(demoFolder) + QLatin1Char('/')))
+            continue;
+        const QString target = QDir(to).filePath(relative);
         if (QFile::exists(target))
             continue;
         // Files the user changed or downloaded are never replaced.
@@ -128,7 +134,7 @@ QString AppPaths::serverInfoDatabase() const
 
 QString AppPaths::demoDir() const
 {
-    return inData(QStringLiteral("demo"));
+    return inData(QLatin1StringView(demoFolder));
 }
 
 QString AppPaths::registryFile() const

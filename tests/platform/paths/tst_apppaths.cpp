@@ -56,6 +56,7 @@ void AppPathsTest::init()
     QVERIFY(dir_->isValid());
     QVERIFY(put(QStringLiteral("assets/DataDictionary/QTR90/OrviaDirDB.xml"), "<shipped/>"));
     QVERIFY(put(QStringLiteral("assets/Help/TAVLE.htm"), "<html/>"));
+    QVERIFY(put(QStringLiteral("assets/demo/schema/orviadirdb.sql"), "create table t(a int);"));
     QVERIFY(QFile::setPermissions(path(QStringLiteral("assets/Help/TAVLE.htm")),
                                   QFileDevice::ReadOwner | QFileDevice::ReadUser));
 }
@@ -90,6 +91,8 @@ void AppPathsTest::seedsMissingAssetsOnce()
     QCOMPARE(content(QStringLiteral("data/DataDictionary/QTR90/OrviaDirDB.xml")),
              QByteArray("<downloaded/>"));
     QCOMPARE(content(QStringLiteral("data/Help/TAVLE.htm")), QByteArray("<html/>"));
+    // The demo server reads its sources from the assets; its folder holds only databases.
+    QVERIFY(!QFile::exists(path(QStringLiteral("data/demo/schema/orviadirdb.sql"))));
     // The copy of a read-only asset can be replaced by the program.
     QVERIFY(QFile::permissions(path(QStringLiteral("data/Help/TAVLE.htm")))
             & QFileDevice::WriteOwner);
