@@ -1,6 +1,6 @@
 #include "navigation/references.h"
 
-#include "navigation/xpathliteral.h"
+#include "dictionary/lookup.h"
 #include "platform/errorreport.h"
 #include "platform/xml/document.h"
 
@@ -60,9 +60,8 @@ QString References::strExternalReference(QString strSourceTable, QString strSour
     if (strSourceTable.startsWith("vw_"_L1, Qt::CaseInsensitive))
         bFetchViewReferenceTableAndColumn(strSourceTable, strSourceColumn);
 
-    const xml::Node link = xmlDictionary_.selectSingleNode(
-        "orviadatadictionary/tables/table[@name="_L1 + xpathLiteral(strSourceTable.toLower())
-        + "]/links/link[@objectid="_L1 + xpathLiteral(strSourceColumn.toLower()) + "]/linkdata"_L1);
+    const xml::Node link =
+        dictionary::linkDataNode(xmlDictionary_, strSourceTable, strSourceColumn);
     if (link) {
         if (link.hasAttribute(u"table"_s))
             return link.attribute(u"table"_s);
@@ -80,9 +79,8 @@ QString References::strExternalReference(QString strSourceTable, QString strSour
 bool References::bFetchViewReferenceTableAndColumn(QString &strViewTable,
                                                    QString &strViewColumn) const
 {
-    const xml::Node column = xmlDictionary_.selectSingleNode(
-        "orviadatadictionary/views/view[@name="_L1 + xpathLiteral(strViewTable.toLower())
-        + "]/columns/column[@name="_L1 + xpathLiteral(strViewColumn.toLower()) + u']');
+    const xml::Node column =
+        dictionary::viewColumnNode(xmlDictionary_, strViewTable, strViewColumn);
     if (!column)
         return false;
     // A view column may describe itself instead of naming a table column; a
