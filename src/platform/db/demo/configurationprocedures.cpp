@@ -35,13 +35,6 @@ Target find(const ProcedureCall &call)
     return {id.toString(), type.toInt()};
 }
 
-void require(const ProcedureCall &call, const Target &target, int code, const QString &word)
-{
-    if (target.type != code)
-        throw raise(call.value(QStringLiteral("pFullName")).toString() + QStringLiteral(" is not a value of type ")
-                    + word);
-}
-
 void store(const ProcedureCall &call, const Target &target, const QString &column, const QVariant &value)
 {
     support::run(call, QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE ObjectID = ?2").arg(configurationTable(call), column),
@@ -67,55 +60,54 @@ QVariant converted(const QVariant &value, const char *type)
     return convertValue(value, InformixType::parse(QString::fromLatin1(type)));
 }
 
-ProcedureResult modifyBool(const ProcedureCall &call)
+QVariant yesOrNo(const QVariant &value)
 {
-    const Target target = find(call);
-    require(call, target, Bool, QStringLiteral("Bool"));
-    const QVariant value = call.value(QStringLiteral("pValue"));
     if (value.isNull() || (value.toLongLong() != 0 && value.toLongLong() != 1))
         throw raise(QStringLiteral("A yes or no value must be 0 or 1"));
-    store(call, target, QStringLiteral("ValueBool"), value.toLongLong() == 1 ? QStringLiteral("t") : QStringLiteral("f"));
-    return finish(call, target, QStringLiteral("csp_ConfigurationModifyBool"));
+    return value.toLongLong() == 1 ? QStringLiteral("t") : QStringLiteral("f");
 }
 
-ProcedureResult modifyLong(const ProcedureCall &call)
+QVariant asIs(const QVariant &value)
 {
-    const Target target = find(call);
-    require(call, target, Long, QStringLiteral("Long"));
-    store(call, target, QStringLiteral("ValueLong"), call.value(QStringLiteral("pValue")));
-    return finish(call, target, QStringLiteral("csp_ConfigurationModifyLong"));
+    return value;
 }
 
-ProcedureResult modifyString(const ProcedureCall &call)
+QVariant asFloat(const QVariant &value)
 {
-    const Target target = find(call);
-    require(call, target, String, QStringLiteral("String"));
-    store(call, target, QStringLiteral("ValueString"), call.value(QStringLiteral("pValue")));
-    return finish(call, target, QStringLiteral("csp_ConfigurationModifyString"));
+    return converted(value, "FLOAT");
 }
 
-ProcedureResult modifyDate(const ProcedureCall &call)
+QVariant lowerCase(const QVariant &value)
 {
-    const Target target = find(call);
-    require(call, target, Date, QStringLiteral("Date"));
-    store(call, target, QStringLiteral("ValueDate"), call.value(QStringLiteral("pValue")));
-    return finish(call, target, QStringLiteral("csp_ConfigurationModifyDate"));
+    return value.isNull() ? value : QVariant(value.toString().toLower());
 }
 
-ProcedureResult modifyFloat(const ProcedureCall &call)
-{
-    const Target target = find(call);
-    require(call, target, Float, QStringLiteral("Float"));
-    store(call, target, QStringLiteral("ValueFloat"), converted(call.value(QStringLiteral("pValue")), "FLOAT"));
-    return finish(call, target, QStringLiteral("csp_ConfigurationModifyFloat"));
-}
+// The procedures for one type each: they refuse a value of another type.
+struct Typed {
+    const char *procedure;
+    int code;
+    const char *word;
+    const char *column;
+    QVariant (*prepare)(const QVariant &);
+};
 
-ProcedureResult modifyGuid(const ProcedureCall &call)
+constexpr Typed typedProcedures[] = {
+    {"csp_ConfigurationModifyBool", Bool, "Bool", "ValueBool", yesOrNo},
+    {"csp_ConfigurationModifyLong", Long, "Long", "ValueLong", asIs},
+    {"csp_ConfigurationModifyString", String, "String", "ValueString", asIs},
+    {"csp_ConfigurationModifyDate", Date, "Date", "ValueDate", asIs},
+    {"csp_ConfigurationModifyFloat", Float, "Float", "ValueFloat", asFloat},
+    {"csp_ConfigurationModifyGuid", Guid, "Guid", "ValueGUID", lowerCase},
+};
+
+ProcedureResult modifyTyped(const ProcedureCall &call, const Typed &typed)
 {
     const Target target = find(call);
-    require(call, target, Guid, QStringLiteral("Guid"));
-    store(call, target, QStringLiteral("ValueGUID"), call.value(QStringLiteral("pValue")).toString().toLower());
-    return finish(call, target, QStringLiteral("csp_ConfigurationModifyGuid"));
+    if (target.type != typed.code)
+        throw raise(call.value(QStringLiteral("pFullName")).toString() + QStringLiteral(" is not a value of type ")
+                    + QLatin1StringView(typed.word));
+    store(call, target, QString::fromLatin1(typed.column), typed.prepare(call.value(QStringLiteral("pValue"))));
+    return finish(call, target, QString::fromLatin1(typed.procedure));
 }
 
 // The value given as text, stored in the column of the value's own type.
@@ -128,7 +120,7 @@ ProcedureResult modifyValue(const ProcedureCall &call)
         store(call, target, QStringLiteral("ValueLong"), converted(value, "INT"));
         break;
     case Float:
-        store(call, target, QStringLiteral("ValueFloat"), converted(value, "FLOAT"));
+        store(call, target, QStringLiteral("ValueFloat"), asFloat(value));
         break;
     case Date:
         store(call, target, QStringLiteral("ValueDate"), converted(value, "DATETIME YEAR TO SECOND"));
@@ -140,7 +132,7 @@ ProcedureResult modifyValue(const ProcedureCall &call)
         break;
     }
     case Guid:
-        store(call, target, QStringLiteral("ValueGUID"), value.isNull() ? QVariant() : QVariant(value.toString().toLower()));
+        store(call, target, QStringLiteral("ValueGUID"), lowerCase(value));
         break;
     default:
         store(call, target, QStringLiteral("ValueString"), value);
@@ -153,12 +145,10 @@ ProcedureResult modifyValue(const ProcedureCall &call)
 
 void addConfigurationProcedures(Procedures &procedures)
 {
-    procedures.add(QStringLiteral("csp_ConfigurationModifyBool"), modifyBool);
-    procedures.add(QStringLiteral("csp_ConfigurationModifyLong"), modifyLong);
-    procedures.add(QStringLiteral("csp_ConfigurationModifyString"), modifyString);
-    procedures.add(QStringLiteral("csp_ConfigurationModifyDate"), modifyDate);
-    procedures.add(QStringLiteral("csp_ConfigurationModifyFloat"), modifyFloat);
-    procedures.add(QStringLiteral("csp_ConfigurationModifyGuid"), modifyGuid);
+    for (const Typed &typed : typedProcedures) {
+        procedures.add(QString::fromLatin1(typed.procedure),
+                       [&typed](const ProcedureCall &call) { return modifyTyped(call, typed); });
+    }
     procedures.add(QStringLiteral("csp_ConfigurationModifyValue"), modifyValue);
 }
 

@@ -194,241 +194,113 @@ InformixType InformixType::parse(QStringView declared)
     return type;
 }
 
-bool InformixType::isCharacter() const
+namespace {
+
+using Storage = InformixType::Storage;
+
+// What the server and its driver report for each type. A size of `declared`
+// is the declared length; `computed` comes from precision or fields.
+constexpr int declared = -1;
+constexpr int computed = -2;
+constexpr int unbounded = 2147483647;
+
+struct Traits {
+    Base base;
+    int ado;
+    int columnType;
+    Storage storage;
+    int definedSize;
+    int columnLength;
+};
+
+constexpr Traits traits[] = {
+    {Base::Unknown, db::ado::VarChar, 13, Storage::Text, 0, 0},
+    {Base::Char, db::ado::Char, 0, Storage::Text, declared, declared},
+    {Base::NChar, db::ado::Char, 15, Storage::Text, declared, declared},
+    {Base::VarChar, db::ado::VarChar, 13, Storage::Text, declared, computed},
+    {Base::NVarChar, db::ado::VarChar, 16, Storage::Text, declared, computed},
+    {Base::LVarChar, db::ado::LongVarChar, 43, Storage::Text, declared, declared},
+    {Base::Text, db::ado::LongVarChar, 12, Storage::Text, unbounded, 56},
+    {Base::Clob, db::ado::LongVarChar, 41, Storage::Text, unbounded, 0},
+    {Base::Byte, db::ado::LongVarBinary, 11, Storage::Binary, unbounded, 56},
+    {Base::Blob, db::ado::LongVarBinary, 41, Storage::Binary, unbounded, 0},
+    {Base::VarBinary, db::ado::LongVarBinary, 11, Storage::Binary, declared, declared},
+    {Base::SmallInt, db::ado::SmallInt, 1, Storage::Integer, 2, 2},
+    {Base::TinyInt, db::ado::SmallInt, 1, Storage::Integer, 2, 2},
+    {Base::Integer, db::ado::Integer, 2, Storage::Integer, 4, 4},
+    {Base::BigInt, db::ado::BigInt, 52, Storage::Integer, 8, 8},
+    {Base::Int8, db::ado::BigInt, 17, Storage::Integer, 8, 10},
+    {Base::Serial, db::ado::Integer, 6, Storage::Integer, 4, 4},
+    {Base::Serial8, db::ado::BigInt, 18, Storage::Integer, 8, 10},
+    {Base::BigSerial, db::ado::BigInt, 53, Storage::Integer, 8, 8},
+    {Base::SmallFloat, db::ado::Single, 4, Storage::Real, 4, 4},
+    {Base::Float, db::ado::Double, 3, Storage::Real, 8, 8},
+    // The driver reports DECIMAL as SQL_DECIMAL, which the ODBC provider hands on as adNumeric.
+    {Base::Decimal, db::ado::Numeric, 5, Storage::Real, computed, computed},
+    {Base::Money, db::ado::Numeric, 8, Storage::Real, computed, computed},
+    {Base::Date, db::ado::DBDate, 7, Storage::Date, 6, 4},
+    {Base::DateTime, db::ado::DBTimeStamp, 10, Storage::DateTime, 16, computed},
+    {Base::Interval, db::ado::VarChar, 14, Storage::Text, computed, computed},
+    {Base::Boolean, db::ado::Boolean, 45, Storage::Boolean, 2, 1},
+    {Base::UniqueIdentifier, db::ado::Char, 0, Storage::Text, 36, 36},
+};
+
+const Traits &traitsOf(Base base)
 {
-    switch (base_) {
-    case Base::Char:
-    case Base::NChar:
-    case Base::VarChar:
-    case Base::NVarChar:
-    case Base::LVarChar:
-    case Base::Text:
-    case Base::Clob:
-    case Base::UniqueIdentifier:
-        return true;
-    default:
-        return false;
+    for (const Traits &entry : traits) {
+        if (entry.base == base)
+            return entry;
     }
+    return traits[0];
 }
+
+} // namespace
 
 InformixType::Storage InformixType::storage() const
 {
-    switch (base_) {
-    case Base::SmallInt:
-    case Base::TinyInt:
-    case Base::Integer:
-    case Base::BigInt:
-    case Base::Int8:
-    case Base::Serial:
-    case Base::Serial8:
-    case Base::BigSerial:
-        return Storage::Integer;
-    case Base::SmallFloat:
-    case Base::Float:
-    case Base::Decimal:
-    case Base::Money:
-        return Storage::Real;
-    case Base::Byte:
-    case Base::Blob:
-    case Base::VarBinary:
-        return Storage::Binary;
-    case Base::DateTime:
-        return first_ >= Hour ? Storage::Time : Storage::DateTime;
-    case Base::Date:
-        return Storage::Date;
-    case Base::Boolean:
-        return Storage::Boolean;
-    default:
-        return Storage::Text;
-    }
+    if (base_ == Base::DateTime && first_ >= Hour)
+        return Storage::Time;
+    return traitsOf(base_).storage;
 }
 
 int InformixType::adoType() const
 {
-    switch (base_) {
-    case Base::Char:
-    case Base::NChar:
-    case Base::UniqueIdentifier:
-        return db::ado::Char;
-    case Base::LVarChar:
-    case Base::Text:
-    case Base::Clob:
-        return db::ado::LongVarChar;
-    case Base::Byte:
-    case Base::Blob:
-    case Base::VarBinary:
-        return db::ado::LongVarBinary;
-    case Base::SmallInt:
-    case Base::TinyInt:
-        return db::ado::SmallInt;
-    case Base::Integer:
-    case Base::Serial:
-        return db::ado::Integer;
-    case Base::BigInt:
-    case Base::Int8:
-    case Base::Serial8:
-    case Base::BigSerial:
-        return db::ado::BigInt;
-    case Base::SmallFloat:
-        return db::ado::Single;
-    case Base::Float:
-        return db::ado::Double;
-    case Base::Decimal:
-    case Base::Money:
-        // The driver reports SQL_DECIMAL, which the ODBC provider hands on as adNumeric.
-        return db::ado::Numeric;
-    case Base::Date:
-        return db::ado::DBDate;
-    case Base::DateTime:
-        return db::ado::DBTimeStamp;
-    case Base::Boolean:
-        return db::ado::Boolean;
-    default:
-        return db::ado::VarChar;
-    }
+    return traitsOf(base_).ado;
 }
 
 qint64 InformixType::definedSize() const
 {
-    switch (base_) {
-    case Base::Char:
-    case Base::NChar:
-    case Base::VarChar:
-    case Base::NVarChar:
-    case Base::LVarChar:
-    case Base::VarBinary:
-    case Base::UniqueIdentifier:
+    const int size = traitsOf(base_).definedSize;
+    if (size == declared)
         return length_;
-    case Base::Text:
-    case Base::Clob:
-    case Base::Byte:
-    case Base::Blob:
-        return 2147483647;
-    case Base::SmallInt:
-    case Base::TinyInt:
-        return 2;
-    case Base::Integer:
-    case Base::Serial:
-    case Base::SmallFloat:
-        return 4;
-    case Base::BigInt:
-    case Base::Int8:
-    case Base::Serial8:
-    case Base::BigSerial:
-    case Base::Float:
-        return 8;
-    case Base::Decimal:
-    case Base::Money:
-        return precision_;
-    case Base::Date:
-        return 6;
-    case Base::DateTime:
-        return 16;
-    case Base::Boolean:
-        return 2;
-    case Base::Interval:
-        return columnLength() / 256;
-    default:
-        return 0;
-    }
+    if (size == computed)
+        return base_ == Base::Interval ? columnLength() / 256 : precision_;
+    return size;
 }
 
 int InformixType::columnType() const
 {
-    switch (base_) {
-    case Base::Char:
-    case Base::UniqueIdentifier:
-        return 0;
-    case Base::SmallInt:
-    case Base::TinyInt:
-        return 1;
-    case Base::Integer:
-        return 2;
-    case Base::Float:
-        return 3;
-    case Base::SmallFloat:
-        return 4;
-    case Base::Decimal:
-        return 5;
-    case Base::Serial:
-        return 6;
-    case Base::Date:
-        return 7;
-    case Base::Money:
-        return 8;
-    case Base::DateTime:
-        return 10;
-    case Base::Byte:
-    case Base::VarBinary:
-        return 11;
-    case Base::Text:
-        return 12;
-    case Base::VarChar:
-        return 13;
-    case Base::Interval:
-        return 14;
-    case Base::NChar:
-        return 15;
-    case Base::NVarChar:
-        return 16;
-    case Base::Int8:
-        return 17;
-    case Base::Serial8:
-        return 18;
-    case Base::Blob:
-    case Base::Clob:
-        return 41;
-    case Base::LVarChar:
-        return 43;
-    case Base::Boolean:
-        return 45;
-    case Base::BigInt:
-        return 52;
-    case Base::BigSerial:
-        return 53;
-    default:
-        return 13;
-    }
+    return traitsOf(base_).columnType;
 }
 
 int InformixType::columnLength() const
 {
-    switch (base_) {
-    case Base::Char:
-    case Base::NChar:
-    case Base::LVarChar:
-    case Base::UniqueIdentifier:
+    const int length = traitsOf(base_).columnLength;
+    if (length == declared)
         return length_;
+    if (length != computed)
+        return length;
+    switch (base_) {
     case Base::VarChar:
     case Base::NVarChar:
         // The reserved minimum goes in the high byte.
         return minimumLength_ * 256 + length_;
-    case Base::SmallInt:
-    case Base::TinyInt:
-        return 2;
-    case Base::Integer:
-    case Base::Serial:
-    case Base::SmallFloat:
-    case Base::Date:
-        return 4;
-    case Base::Float:
-    case Base::BigInt:
-    case Base::BigSerial:
-        return 8;
-    case Base::Int8:
-    case Base::Serial8:
-        return 10;
-    case Base::Boolean:
-        return 1;
-    case Base::Text:
-    case Base::Byte:
-        return 56;
     case Base::Decimal:
     case Base::Money:
         // A floating decimal (no scale) stores 255 as its scale.
         return precision_ * 256 + (scale_ < 0 ? 255 : scale_);
-    case Base::DateTime:
-    case Base::Interval: {
+    default: {
+        // DATETIME and INTERVAL: digits, first field and last field.
         int digits = 0;
         for (int field = first_; field <= qMin(last_, int(Second)); field += 2)
             digits += fieldDigits(field);
@@ -440,8 +312,6 @@ int InformixType::columnLength() const
             digits += leadingPrecision_ - fieldDigits(first_);
         return digits * 256 + first_ * 16 + last_;
     }
-    default:
-        return 0;
     }
 }
 

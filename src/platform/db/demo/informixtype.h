@@ -25,7 +25,6 @@ public:
 
     Base base() const { return base_; }
     bool known() const { return base_ != Base::Unknown; }
-    bool isCharacter() const;
     // Declared length in characters for character types, 0 when none.
     int length() const { return length_; }
     int precision() const { return precision_; }

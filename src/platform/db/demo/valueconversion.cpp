@@ -16,55 +16,35 @@ using Base = InformixType::Base;
 
 QVariant toInteger(const QVariant &value, const InformixType &type)
 {
-    double number = 0;
-    if (value.typeId() == QMetaType::QString || value.typeId() == QMetaType::QByteArray) {
+    qint64 whole = 0;
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        whole = value.toLongLong();
+        break;
+    default: {
         const QString text = value.toString().trimmed();
         bool ok = false;
-        const qint64 whole = text.toLongLong(&ok);
-        if (ok)
-            number = double(whole);
-        else {
-            number = text.toDouble(&ok);
+        whole = text.toLongLong(&ok);
+        if (!ok) {
+            const double number = text.toDouble(&ok);
             if (!ok || !std::isfinite(number))
                 throw informixError(-1213);
+            if (std::abs(number) >= 9.2e18)
+                throw informixError(-1215);
+            whole = qint64(std::trunc(number));
         }
-        if (ok && whole == number && (type.base() == Base::BigInt || type.base() == Base::Int8
-                                      || type.base() == Base::Serial8
-                                      || type.base() == Base::BigSerial))
-            return QVariant(whole);
-    } else if (value.typeId() == QMetaType::Bool) {
-        number = value.toBool() ? 1 : 0;
-    } else {
-        bool ok = false;
-        number = value.toDouble(&ok);
-        if (!ok)
-            throw informixError(-1213);
-        if (value.typeId() == QMetaType::LongLong || value.typeId() == QMetaType::Int) {
-            const qint64 whole = value.toLongLong();
-            if (type.base() != Base::SmallInt && type.base() != Base::TinyInt
-                && type.base() != Base::Integer && type.base() != Base::Serial)
-                return QVariant(whole);
-            number = double(whole);
-        }
-    }
-    number = std::trunc(number);
-    switch (type.base()) {
-    case Base::SmallInt:
-    case Base::TinyInt:
-        if (number < -32767 || number > 32767)
-            throw informixError(-1214);
-        break;
-    case Base::Integer:
-    case Base::Serial:
-        if (number < -2147483647.0 || number > 2147483647.0)
-            throw informixError(-1215);
-        break;
-    default:
-        if (number < -9.2e18 || number > 9.2e18)
-            throw informixError(-1215);
         break;
     }
-    return QVariant(qint64(number));
+    }
+    const qint64 bytes = type.definedSize();
+    if (bytes == 2 && (whole < -32767 || whole > 32767))
+        throw informixError(-1214);
+    if (bytes == 4 && (whole < -2147483647 || whole > 2147483647))
+        throw informixError(-1215);
+    return QVariant(whole);
 }
 
 QVariant toReal(const QVariant &value)
@@ -184,8 +164,7 @@ QVariant toText(const QVariant &value, const InformixType &type, bool cut)
         text = value.toString();
         break;
     }
-    if (type.length() > 0 && type.base() != Base::Text && type.base() != Base::Clob
-        && text.size() > type.length()) {
+    if (type.length() > 0 && text.size() > type.length()) {
         if (!cut)
             throw informixError(-1279);
         text.truncate(type.length());
@@ -199,37 +178,26 @@ QVariant convertValue(const QVariant &value, const InformixType &type, bool cut)
 {
     if (value.isNull())
         return {};
-    switch (type.base()) {
-    case Base::SmallInt:
-    case Base::TinyInt:
-    case Base::Integer:
-    case Base::BigInt:
-    case Base::Int8:
-    case Base::Serial:
-    case Base::Serial8:
-    case Base::BigSerial:
+    switch (type.storage()) {
+    case InformixType::Storage::Integer:
         return toInteger(value, type);
-    case Base::SmallFloat:
-    case Base::Float:
-    case Base::Decimal:
-    case Base::Money:
+    case InformixType::Storage::Real:
         return toReal(value);
-    case Base::Boolean:
+    case InformixType::Storage::Boolean:
         return toBoolean(value);
-    case Base::Date:
+    case InformixType::Storage::Date:
         return toDate(value);
-    case Base::DateTime:
+    case InformixType::Storage::DateTime:
+    case InformixType::Storage::Time:
         return toDateTime(value, type);
-    case Base::Byte:
-    case Base::Blob:
-    case Base::VarBinary:
+    case InformixType::Storage::Binary:
         return value.typeId() == QMetaType::QByteArray ? value : value.toString().toUtf8();
-    case Base::Unknown:
-    case Base::Interval:
-        return value;
-    default:
-        return toText(value, type, cut);
+    case InformixType::Storage::Text:
+        break;
     }
+    if (!type.known() || type.base() == Base::Interval)
+        return value;
+    return toText(value, type, cut);
 }
 
 } // namespace demo

@@ -171,3 +171,15 @@ std::pair<long, QString> DemoFixture::refusal(db::Session &session, const QStrin
     }
     return {0, QString()};
 }
+
+QString DemoFixture::joined(const QList<QVariantList> &rows)
+{
+    QStringList lines;
+    for (const QVariantList &row : rows) {
+        QStringList values;
+        for (const QVariant &value : row)
+            values << (value.isNull() ? QStringLiteral("<null>") : value.toString());
+        lines << values.join(u',');
+    }
+    return lines.join(u'|');
+}

@@ -39,6 +39,8 @@ public:
     // bool, QString (text, dates, times) or QByteArray; null for NULL.
     static QList<QVariantList> rows(db::Session &session, const QString &sql);
     static QVariant value(const db::Cell &cell);
+    // Rows as "a,b|c,d", NULL shown as "<null>".
+    static QString joined(const QList<QVariantList> &rows);
     // The error number and text the statement is refused with, or 0 when it runs.
     static std::pair<long, QString> refusal(db::Session &session, const QString &sql);
 

@@ -10,17 +10,9 @@
 
 namespace {
 
-// Rows as "a,b|c,d" with NULL shown as "<null>".
 QString joined(const QList<QVariantList> &rows)
 {
-    QStringList lines;
-    for (const QVariantList &row : rows) {
-        QStringList values;
-        for (const QVariant &value : row)
-            values << (value.isNull() ? QStringLiteral("<null>") : value.toString());
-        lines << values.join(u',');
-    }
-    return lines.join(u'|');
+    return DemoFixture::joined(rows);
 }
 
 } // namespace
