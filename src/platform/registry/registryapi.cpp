@@ -3,6 +3,7 @@
 #include "platform/errorreport.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace registry {
 
