@@ -59,6 +59,7 @@ Grid::Grid(QWidget *parent)
     for (GridView *view : {main_, frozen_}) {
         connect(view, &GridView::editRequested, this, &Grid::onEditRequested);
         connect(view->horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::onColumnResized);
+        view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         view->horizontalHeader()->viewport()->installEventFilter(this);
     }

@@ -176,6 +176,7 @@ private:
     void syncCurrent();
     void updateFrozenLayout();
     void trackMouse(QObject *watched, QPoint position);
+    bool crossPinnedEdge(QObject *watched, int key);
     GridView *viewOf(int col) const;
     int pinnedCols() const;
     int firstScrollingVisibleCol() const;

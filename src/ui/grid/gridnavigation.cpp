@@ -4,6 +4,7 @@
 #include "ui/grid/gridview.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -184,10 +185,43 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && crossPinnedEdge(watched, key->key()))
+            return true;
+        break;
+    }
     default:
         break;
     }
     return QFrame::eventFilter(watched, event);
+}
+
+bool Grid::crossPinnedEdge(QObject *watched, int key)
+{
+    // Each part only knows its own columns; the arrow keys still walk from
+    // one part into the other, as if it were one table.
+    if (row_ < 0)
+        return false;
+    int lastPinned = -1;
+    for (int col = fixedCols(); col < pinnedCols(); ++col) {
+        if (!isColHidden(col))
+            lastPinned = col;
+    }
+    const int firstScrolling = firstScrollingVisibleCol();
+    if (lastPinned < 0 || firstScrolling < 0)
+        return false;
+    if (watched == main_ && key == Qt::Key_Left && col_ == firstScrolling) {
+        setCurrentCell(row_, lastPinned);
+        frozen_->setFocus();
+        return true;
+    }
+    if (watched == frozen_ && key == Qt::Key_Right && col_ == lastPinned) {
+        setCurrentCell(row_, firstScrolling);
+        main_->setFocus();
+        return true;
+    }
+    return false;
 }
 
 void Grid::trackMouse(QObject *watched, QPoint position)

@@ -26,6 +26,15 @@ GridView::GridView(QWidget *parent) : QTableView(parent)
 
 GridView::~GridView() = default;
 
+QModelIndex GridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    // Fixed cells are headers: the keyboard does not stop on them.
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    if (next.isValid() && !(model()->flags(next) & Qt::ItemIsSelectable))
+        return currentIndex();
+    return next;
+}
+
 bool GridView::edit(const QModelIndex &index, EditTrigger trigger, QEvent *event)
 {
     // A check box cell only toggles (asked about by the model); it never opens

@@ -21,6 +21,7 @@ signals:
     void editRequested(int row, int col, bool &cancel);
 
 protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *event) override;
 };
 

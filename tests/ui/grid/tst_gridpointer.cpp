@@ -42,6 +42,7 @@ private slots:
     void cleanup();
     void frozenColumnsStayWhileScrolling();
     void frozenColumnsScrollWithTheRows();
+    void arrowKeysCrossThePinnedEdge();
     void mouseRowAndColumn_data();
     void mouseRowAndColumn();
     void clicksAndMouseDown();
@@ -118,6 +119,27 @@ void GridPointerTest::frozenColumnsScrollWithTheRows()
     grid.setTopRow(199);
     QVERIFY(!grid.cellRect(199, 2).isEmpty());
     QCOMPARE(grid.cellRect(199, 0).top(), grid.cellRect(199, 2).top());
+}
+
+void GridPointerTest::arrowKeysCrossThePinnedEdge()
+{
+    ui::Grid &grid = *grid_;
+    grid.setFixedCols(1);
+    grid.setFrozenCols(2);
+    grid.setCurrentCell(5, 3);
+    QSignalSpy rowColChange(&grid, &ui::Grid::rowColChange);
+
+    QTest::keyClick(scrollingView(grid), Qt::Key_Left);
+    QCOMPARE(grid.col(), 2);
+    QCOMPARE(rowColChange.count(), 1);
+    QTest::keyClick(frozenView(grid), Qt::Key_Left);
+    QCOMPARE(grid.col(), 1);
+    QTest::keyClick(frozenView(grid), Qt::Key_Left); // the fixed column is not a stop
+    QCOMPARE(grid.col(), 1);
+    QTest::keyClick(frozenView(grid), Qt::Key_Right);
+    QTest::keyClick(frozenView(grid), Qt::Key_Right);
+    QCOMPARE(grid.col(), 3);
+    QCOMPARE(grid.row(), 5);
 }
 
 void GridPointerTest::mouseRowAndColumn_data()
