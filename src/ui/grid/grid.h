@@ -33,9 +33,13 @@ class GridView;
 // holds a million rows; it becomes a QString only when a cell is painted or
 // read through text().
 //
+// A new grid has the caption row only, no columns, one fixed row and no
+// fixed or frozen columns.
+//
 // Only explicit current-cell changes (setRow, setCol, setCurrentCell) and the
 // user's own moves emit rowColChange/selChange; a current cell that moves
-// because rows went away or were filled in does not.
+// because rows went away or were filled in does not. The first data cell
+// becomes current by itself when a grid without one gains it.
 class Grid final : public QFrame {
     Q_OBJECT
 
