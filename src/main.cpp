@@ -1,7 +1,74 @@
+#include "app/commandline.h"
+#include "app/windows/application.h"
+#include "platform/db/demo/accounts.h"
+#include "platform/db/demo/contentsource.h"
+#include "platform/db/demo/demodriver.h"
+#include "platform/db/odbc/odbcdriver.h"
+#include "platform/paths.h"
+
 #include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+QStringList rawArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+QList<app::LoginFields> demoAccounts()
+{
+    QList<app::LoginFields> accounts;
+    for (const demo::Account &account : demo::accounts())
+        accounts.append({QStringLiteral("localhost"), QStringLiteral("20532"), account.login,
+                         account.password});
+    return accounts;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    // --help and --version answer without a display.
+    const app::StartupOptions early = app::readStartupOptions(rawArguments(argc, argv));
+    if (!early.errorText.isEmpty()) {
+        std::fprintf(stderr, "%s\n\n%s", qPrintable(early.errorText), qPrintable(app::usageText()));
+        return 2;
+    }
+    if (early.help) {
+        std::fputs(qPrintable(app::usageText()), stdout);
+        return 0;
+    }
+    if (early.version) {
+        std::printf("kaskel %s\n", KASKEL_VERSION);
+        return 0;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kaskel"));
+    QApplication::setApplicationVersion(QStringLiteral(KASKEL_VERSION));
+    // Qt's own options are gone from arguments() now; the rest are the program's.
+    const app::StartupOptions options = app::readStartupOptions(QApplication::arguments());
+
+    platform::AppPaths paths;
+    paths.seedDataDir();
+    std::unique_ptr<db::Driver> driver;
+    if (options.demo)
+        driver = std::make_unique<demo::DemoDriver>(
+            paths.demoDir(), demo::standardContent(QDir(paths.assetsDir()).filePath("demo")));
+    else
+        driver = std::make_unique<db::OdbcDriver>();
+
+    app::ApplicationSetup setup{*driver, paths, options.commandLine, {}, nullptr, {}};
+    if (options.demo)
+        setup.demoAccounts = demoAccounts();
+    app::Application kaskel(setup);
+    kaskel.start();
+    return QApplication::exec();
 }

@@ -7,8 +7,8 @@ namespace app {
 namespace {
 
 constexpr int margin = 60;
-constexpr int tablesWidth = 3300;
-constexpr int columnsWidth = 2700;
+constexpr int tablesWidth = 3600;
+constexpr int columnsWidth = 3000;
 constexpr int tabHeaderHeight = 360;
 
 } // namespace
@@ -52,9 +52,9 @@ MainLayout layoutMainWindow(int innerWidth, int innerHeight, int splitterTop)
 
     // The strip between the panes and the splitter.
     layout.cmdBack = {margin, split - 320, 1000, 300};
-    layout.lblRows = {1150, split - 260, 1000, 240};
-    layout.txtRows = {2200, split - 300, 700, 285};
-    layout.lblMaxRowsWarning = {3000, layout.txtRows.top + 40, 3000, 240};
+    layout.lblRows = {1120, split - 260, 1380, 240};
+    layout.txtRows = {2560, split - 300, 700, 285};
+    layout.lblMaxRowsWarning = {3340, layout.txtRows.top + 40, 3360, 240};
 
     layout.imgSplitter = {0, split, innerWidth, splitterThickness};
     const int dataTop = split + splitterThickness;

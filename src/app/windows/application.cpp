@@ -10,6 +10,8 @@
 #include "platform/workstation/workstationinfo.h"
 #include "ui/dialogs/widgetdialogs.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 struct Application::State {
@@ -77,6 +79,8 @@ void Application::showMainWindow()
                                                           *state_->dialogs, state_->commandLine});
     if (auto *widgetDialogs = dynamic_cast<ui::WidgetDialogs *>(state_->ownDialogs.get()))
         widgetDialogs->setParent(state_->main.get());
+    QObject::connect(state_->main.get(), &frmMain::programEnded, state_->main.get(),
+                     [] { QCoreApplication::exit(0); });
     if (state_->main->Form_Load())
         state_->main->show();
 }

@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -48,6 +49,8 @@ frmMain::frmMain(MainServices services, QWidget *parent)
     move(twipsToPixels(initialPlace.left, dpiX), twipsToPixels(initialPlace.top, dpiY));
     resize(twipsToPixels(initialPlace.width, dpiX), twipsToPixels(initialPlace.height, dpiY));
     setClauseTabsVisible(false);
+    for (int tab = 0; tab < controls_.tabInfo->count(); ++tab)
+        controls_.tabInfo->widget(tab)->installEventFilter(this);
 
     connectMenus();
     connect(controls_.imgSplitter, &SplitterBar::dragged, this, [this](int offset) {
@@ -153,9 +156,12 @@ void frmMain::LoadSettings()
     menus_.mnuShowDataTop100->setChecked(s.showDataTop100);
     controls_.lblMaxRowsWarning->setVisible(!s.showDataAll);
 
+    // One of the product databases is always the current one.
     bool anyChecked = false;
-    for (QAction *database : menus_.databaseItems)
-        anyChecked = anyChecked || (database->isChecked() && !databaseSettingKey(database->objectName()).isEmpty());
+    for (QAction *database : menus_.databaseItems) {
+        if (database->isChecked() && !databaseSettingKey(database->objectName()).isEmpty())
+            anyChecked = true;
+    }
     if (!anyChecked)
         menus_.databaseItem(QStringLiteral("OrviaDirDB"))->setChecked(true);
 }
@@ -200,7 +206,6 @@ void frmMain::ExitProgram()
     controls_.timerBlink->stop();
     controls_.timerKeepAlive->stop();
     emit programEnded();
-    QCoreApplication::exit(0);
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -219,51 +224,67 @@ void frmMain::Form_Resize()
 {
     if (isMinimized())
         return;
+    // Before the window is first shown its inner area has not followed a resize
+    // yet; the splitter limits must see the real size.
+    layout()->activate();
     const QWidget *area = centralWidget();
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
-    const MainLayout layout =
-        layoutMainWindow(int(pixelsToTwips(area->width(), dpiX)),
-                         int(pixelsToTwips(area->height(), dpiY)), splitterTop_);
-    splitterTop_ = layout.splitterTop;
+    layout_ = layoutMainWindow(int(pixelsToTwips(area->width(), dpiX)),
+                               int(pixelsToTwips(area->height(), dpiY)), splitterTop_);
+    splitterTop_ = layout_.splitterTop;
 
-    const auto pixels = [dpiX, dpiY](const TwipRect &r, QPoint offset = {}) {
-        const int left = twipsToPixels(r.left, dpiX);
-        const int top = twipsToPixels(r.top, dpiY);
-        return QRect(left - offset.x(), top - offset.y(), twipsToPixels(r.right(), dpiX) - left,
-                     twipsToPixels(r.bottom(), dpiY) - top);
-    };
-    controls_.gridTables->setGeometry(pixels(layout.gridTables));
-    controls_.gridColumns->setGeometry(pixels(layout.gridColumns));
-    controls_.tabInfo->setGeometry(pixels(layout.tabInfo));
-    controls_.cmdBack->setGeometry(pixels(layout.cmdBack));
-    controls_.lblRows->setGeometry(pixels(layout.lblRows));
-    controls_.txtRows->setGeometry(pixels(layout.txtRows));
-    controls_.lblMaxRowsWarning->setGeometry(pixels(layout.lblMaxRowsWarning));
-    controls_.imgSplitter->setGeometry(pixels(layout.imgSplitter));
-    controls_.gridData->setGeometry(pixels(layout.gridData));
-
-    // Inside the tabs, measured from the tab control's own corner.
-    const MainLayout inTab = layout;
-    const auto inPage = [&](QWidget *control, const TwipRect &r) {
-        const QPoint pageOffset = control->parentWidget()->mapTo(controls_.tabInfo, QPoint());
-        const QRect atTab = pixels({r.left, r.top, r.width, r.height});
-        control->setGeometry(atTab.translated(-pageOffset));
-    };
-    inPage(controls_.txtTableInfo, inTab.infoText);
-    inPage(controls_.txtColumnInfo, inTab.infoText);
-    inPage(controls_.lblWhere, inTab.clauseLabel);
-    inPage(controls_.lblOrderBy, inTab.clauseLabel);
-    inPage(controls_.txtWhere, inTab.clauseText);
-    inPage(controls_.txtOrderBy, inTab.clauseText);
-    inPage(controls_.chkStickWhere, inTab.stickyCheck);
-    inPage(controls_.chkStickOrderBy, inTab.stickyCheck);
-    inPage(controls_.cmdApply, inTab.applyButton);
-    inPage(controls_.cmdApplyOrderBy, inTab.applyButton);
-    inPage(controls_.cmdClear, inTab.clearButton);
-    inPage(controls_.cmdClearOrderby, inTab.clearButton);
-
+    controls_.gridTables->setGeometry(toPixels(layout_.gridTables));
+    controls_.gridColumns->setGeometry(toPixels(layout_.gridColumns));
+    controls_.tabInfo->setGeometry(toPixels(layout_.tabInfo));
+    controls_.cmdBack->setGeometry(toPixels(layout_.cmdBack));
+    controls_.lblRows->setGeometry(toPixels(layout_.lblRows));
+    controls_.txtRows->setGeometry(toPixels(layout_.txtRows));
+    controls_.lblMaxRowsWarning->setGeometry(toPixels(layout_.lblMaxRowsWarning));
+    controls_.imgSplitter->setGeometry(toPixels(layout_.imgSplitter));
+    controls_.gridData->setGeometry(toPixels(layout_.gridData));
+    placeTabControls();
     setClauseTabsVisible(menus_.mnuShowWhereClause->isChecked());
+}
+
+QRect frmMain::toPixels(const TwipRect &twips) const
+{
+    const double dpiX = logicalDpiX();
+    const double dpiY = logicalDpiY();
+    const int left = twipsToPixels(twips.left, dpiX);
+    const int top = twipsToPixels(twips.top, dpiY);
+    return {left, top, twipsToPixels(twips.right(), dpiX) - left,
+            twipsToPixels(twips.bottom(), dpiY) - top};
+}
+
+// The controls inside the tabs are measured from the tab control's own corner;
+// the pages sit below the tab bar, and only know where once they are laid out.
+void frmMain::placeTabControls()
+{
+    const auto place = [this](QWidget *control, const TwipRect &twips) {
+        const QPoint page = control->parentWidget()->mapTo(controls_.tabInfo, QPoint());
+        control->setGeometry(toPixels(twips).translated(-page));
+    };
+    place(controls_.txtTableInfo, layout_.infoText);
+    place(controls_.txtColumnInfo, layout_.infoText);
+    place(controls_.lblWhere, layout_.clauseLabel);
+    place(controls_.lblOrderBy, layout_.clauseLabel);
+    place(controls_.txtWhere, layout_.clauseText);
+    place(controls_.txtOrderBy, layout_.clauseText);
+    place(controls_.chkStickWhere, layout_.stickyCheck);
+    place(controls_.chkStickOrderBy, layout_.stickyCheck);
+    place(controls_.cmdApply, layout_.applyButton);
+    place(controls_.cmdApplyOrderBy, layout_.applyButton);
+    place(controls_.cmdClear, layout_.clearButton);
+    place(controls_.cmdClearOrderby, layout_.clearButton);
+}
+
+bool frmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only the tab pages are watched.
+    if (event->type() == QEvent::Resize)
+        placeTabControls();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::moveSplitterBy(int offsetTwips)

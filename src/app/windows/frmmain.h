@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "app/mainlayout.h"
 #include "app/windows/maincontrols.h"
 #include "app/windows/mainmenus.h"
 
@@ -70,11 +71,13 @@ public:
     std::unique_ptr<db::Recordset> objectLookup;
 
 signals:
-    // ExitProgram has saved the settings and closed the record sets.
+    // ExitProgram has saved the settings and closed the record sets; the
+    // program ends at once.
     void programEnded();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -86,13 +89,15 @@ private:
     void mnuAlwaysOnTop_Click();
     void applyMenuSwitches();
     void setClauseTabsVisible(bool visible);
-    void placeControls();
+    void placeTabControls();
+    QRect toPixels(const TwipRect &twips) const;
 
     MainServices services_;
     MainMenus menus_;
     MainControls controls_;
     frmSplashScreen *splash_;
     ProductSwitches switches_;
+    MainLayout layout_;
     int splitterTop_ = 2500;
     int blinkTicks_ = 0;
     bool ended_ = false;

@@ -46,7 +46,6 @@ void frmSplashScreen::showOver(const QWidget &owner)
     move(frame.left() + frame.width() / 2 - twipsToPixels(splashWidth, dpi) / 2,
          frame.top() + twipsToPixels(belowOwnerTop, dpi));
     show();
-    raise();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -87,7 +87,7 @@ MainControls MainControls::build(QWidget &owner, QWidget &area)
     c.txtRows->setReadOnly(true);
     c.lblMaxRowsWarning = named(
         new QLabel(QStringLiteral("[Only top 100 rows being returned]"), &area), "lblMaxRowsWarning");
-    c.lblMaxRowsWarning->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    c.lblMaxRowsWarning->setStyleSheet(QStringLiteral("color: #c00000;"));
     c.imgSplitter = new SplitterBar(&area);
 
     c.StatusBar1 = named(new QStatusBar(&owner), "StatusBar1");

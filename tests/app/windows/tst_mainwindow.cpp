@@ -1,0 +1,506 @@
+#include "windowfixture.h"
+
+#include "app/mainlayout.h"
+#include "app/orviaversion.h"
+#include "app/twips.h"
+#include "app/windows/frmmain.h"
+#include "app/windows/frmsplashscreen.h"
+#include "platform/settings/settings.h"
+#include "support/testregistry.h"
+#include "ui/grid/grid.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A logged-in demo session with a main window over a settings file of its own.
+class Session final {
+public:
+    explicit Session(const QString &commandLine = {},
+                     const QList<QPair<QString, QString>> &storedSettings = {})
+        : settings_(QDir(fixture_.folder()).filePath("settings.ini"))
+    {
+        for (const auto &[path, text] : storedSettings)
+            settings_.save(path.section('/', 0, 0), path.section('/', 1), text);
+        app::frmRemoteConnection &login = fixture_.login();
+        WindowFixture::fill(login, WindowFixture::demoLogin());
+        login.cmdConnect_Click();
+        main_ = std::make_unique<app::frmMain>(app::MainServices{
+            fixture_.parameters(), version_, login, settings_, fixture_.dialogs(), commandLine});
+    }
+
+    app::frmMain &main() { return *main_; }
+    WindowFixture &fixture() { return fixture_; }
+    settings::Settings &settings() { return settings_; }
+    app::OrviaVersion &version() { return version_; }
+
+    // Loads and shows the main window as the program does after the login.
+    bool start()
+    {
+        const bool loaded = main_->Form_Load();
+        if (loaded)
+            main_->show();
+        return loaded;
+    }
+
+private:
+    WindowFixture fixture_;
+    settings::Settings settings_;
+    app::OrviaVersion version_;
+    std::unique_ptr<app::frmMain> main_;
+};
+
+QAction *action(QWidget &window, const QString &name)
+{
+    return window.findChild<QAction *>(name);
+}
+
+QStringList itemNames(QMenu *menu)
+{
+    QStringList names;
+    for (QAction *item : menu->actions())
+        names << item->objectName();
+    return names;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUp()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        QCOMPARE(main.windowTitle(), "Kaskel - demo-host");
+        QCOMPARE(session.fixture().parameters().strServerName, "demo-host");
+        QCOMPARE(session.fixture().parameters().strDatabase, "orviadirdb");
+        QVERIFY(!session.fixture().parameters().bEditMode);
+        QVERIFY(session.fixture().dialogs().shown().isEmpty());
+        // The demo server's version is read once, right after the login.
+        QVERIFY(!session.version().strServerVersion.isEmpty());
+        QVERIFY(session.version().iServerMajor > 0);
+        QVERIFY(!main.splash().isVisible());
+        QVERIFY(main.controls().timerBlink->isActive());
+        QVERIFY(!main.controls().timerKeepAlive->isActive());
+        QCOMPARE(main.controls().timerKeepAlive->interval(), 60000);
+        QCOMPARE(main.controls().timerBlink->interval(), 800);
+        for (const char *name : {"gridTables", "gridColumns", "gridData"})
+            QVERIFY(main.findChild<ui::Grid *>(name));
+        QCOMPARE(main.findChild<QPushButton *>("cmdBack")->text(), "<< Back");
+        QVERIFY(!main.findChild<QPushButton *>("cmdBack")->isEnabled());
+        QCOMPARE(main.findChild<QLabel *>("lblRows")->text(), "Rows in table:");
+        QCOMPARE(main.findChild<QLabel *>("lblMaxRowsWarning")->text(),
+                 "[Only top 100 rows being returned]");
+        QVERIFY(main.findChild<QWidget *>("StatusBar1")->isVisible());
+        auto *tabs = main.findChild<QTabWidget *>("tabInfo");
+        QCOMPARE(tabs->count(), 4);
+        QCOMPARE(tabs->tabText(0), "Table Info");
+        QCOMPARE(tabs->tabText(1), "Column Info");
+        QCOMPARE(tabs->tabText(2), "WHERE filter");
+        QCOMPARE(tabs->tabText(3), "ORDER BY");
+        QVERIFY(!tabs->isTabVisible(2) && !tabs->isTabVisible(3));
+    }
+
+    void closedConnectionEndsTheProgram()
+    {
+        Session session;
+        session.fixture().parameters().cnMain.close();
+        QSignalSpy ended(&session.main(), &app::frmMain::programEnded);
+        QVERIFY(!session.start());
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void menuOrder_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("popup") << "mnuGridDataPopup"
+                               << QStringList{"mnuCopy", "mnuJump", "seperator9",
+                                              "mnuExportEntireGrid", "mnuExportVisibleRows"};
+        QTest::newRow("File") << "mnuFile"
+                              << QStringList{"mnuFindValueinOrviaDirDB", "seperator4",
+                                             "mnuExportGridToCSVFile", "mnuExportVisibleRowsToCSV",
+                                             "seperator74", "mnuFetchDataDictionary",
+                                             "seperatorDD", "mnuExit"};
+        QTest::newRow("View") << "mnuView"
+                              << QStringList{"mnuStoredProcs", "mnuQueryBuilder",
+                                             "mnuOrviaConfigurationTree", "mnuObjectView",
+                                             "mnuSearchSpaces", "mnuExamineViewSource",
+                                             "seperator81", "mnuRefresh"};
+        QTest::newRow("Database")
+            << "mnuDatabase"
+            << QStringList{"OrviaDirDB",  "OrviaRptDb",  "OrviaDynDB",   "OrviaMbxDb1",
+                           "OrviaMbxDb2", "OrviaMbxDb3", "OrviaMbxDb4",  "OrviaMbxDb5",
+                           "OrviaMbxDb6", "seperatorSys", "dbSysMaster", "dbSysUtils"};
+        QTest::newRow("Options") << "mnuOptions"
+                                 << QStringList{"mnuUseTables",       "mnuUseViews",
+                                                "seperator3",         "mnuLockAliasColumn",
+                                                "mnuLockUniqueColumn", "seperator2",
+                                                "mnuShowObjectIDInToolTip", "mnuShowWhereClause",
+                                                "seperator5",         "mnuShowDataAll",
+                                                "mnuShowDataTop100",  "seperator6",
+                                                "mnuAlwaysOnTop",     "mnuDumpTables"};
+        QTest::newRow("Help") << "Help"
+                              << QStringList{"mnuHelp", "seperator", "mnuAbout",
+                                             "mnuCheckForUpdatedVersion", "mnuConnectionInfo"};
+    }
+    void menuOrder()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        Session session;
+        QVERIFY(session.start());
+        QCOMPARE(itemNames(session.main().findChild<QMenu *>(menu)), items);
+    }
+
+    void menuBarOrder()
+    {
+        Session session;
+        QStringList titles;
+        for (QAction *entry : session.main().menuBar()->actions())
+            titles << entry->text();
+        QCOMPARE(titles, (QStringList{"File", "View", "Database", "Options", "Help"}));
+    }
+
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<bool>("enabled");
+
+        // name, caption, shortcut, checked, visible, enabled (items whose windows
+        // come later are disabled)
+        const auto row = [](const char *name, const char *caption, const char *shortcut,
+                            bool checked, bool visible, bool enabled) {
+            QTest::newRow(name) << name << caption << shortcut << checked << visible << enabled;
+        };
+        row("mnuCopy", "Copy", "", false, true, false);
+        row("mnuJump", "Jump to this object", "", false, true, false);
+        row("mnuExportEntireGrid", "Export entire grid data to CSV file", "", false, true, false);
+        row("mnuExportVisibleRows", "Export only visible rows to CSV file", "", false, true, false);
+        row("mnuFindValueinOrviaDirDB", "Find value in current DB tables", "", false, true, false);
+        row("mnuExportGridToCSVFile", "Export entire grid data to CSV file", "F8", false, true, false);
+        row("mnuExportVisibleRowsToCSV", "Export visible rows to CSV file ", "F9", false, true, false);
+        row("mnuFetchDataDictionary", "Fetch data dictionary", "", false, true, false);
+        row("mnuExit", "Exit", "", false, true, true);
+        row("mnuStoredProcs", "Stored Procedures", "", false, true, false);
+        row("mnuQueryBuilder", "Query Builder", "", false, true, false);
+        row("mnuOrviaConfigurationTree", "Configuration Tree", "", false, true, false);
+        row("mnuObjectView", "Object View", "", false, true, false);
+        row("mnuSearchSpaces", "Search Spaces", "", false, true, false);
+        row("mnuExamineViewSource", "Examine View Source", "", false, true, false);
+        row("mnuRefresh", "Refresh", "F5", false, true, false);
+        row("OrviaDirDB", "OrviaDirDB", "", true, true, false);
+        row("OrviaRptDb", "OrviaRptDb", "", false, true, false);
+        row("OrviaMbxDb6", "OrviaMbxDb6", "", false, true, false);
+        row("dbSysMaster", "SysMaster", "", false, false, false);
+        row("dbSysUtils", "SysUtils", "", false, false, false);
+        row("seperatorSys", "", "", false, false, false);
+        row("mnuUseTables", "Use Tables", "", false, true, true);
+        row("mnuUseViews", "Use Views", "", true, true, true);
+        row("mnuLockAliasColumn", "Lock alias column to left", "", true, true, true);
+        row("mnuLockUniqueColumn", "Lock unique ID column to left", "", true, true, true);
+        row("mnuShowObjectIDInToolTip", "Show ObjectID data in tooltip text", "", true, true, true);
+        row("mnuShowWhereClause", "Show WHERE clause option", "", false, true, true);
+        row("mnuShowDataAll", "Show all data", "", false, true, true);
+        row("mnuShowDataTop100", "Limit data to top 100 rows only", "", true, true, true);
+        row("mnuAlwaysOnTop", "Always on top", "", false, true, true);
+        row("mnuDumpTables", "Dump Tables", "", false, false, false);
+        row("mnuHelp", "Help", "", false, true, false);
+        row("mnuAbout", "About", "", false, true, false);
+        row("mnuCheckForUpdatedVersion", "Check for updated version", "", false, true, false);
+        row("mnuConnectionInfo", "Current connection information", "", false, true, false);
+    }
+    void menuItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, shortcut);
+        QFETCH(bool, checked);
+        QFETCH(bool, visible);
+        QFETCH(bool, enabled);
+        Session session;
+        QVERIFY(session.start());
+        QAction *item = action(session.main(), name);
+        QVERIFY(item);
+        QCOMPARE(item->text(), caption);
+        QCOMPARE(item->shortcut().toString(), shortcut);
+        QCOMPARE(item->isChecked(), checked);
+        QCOMPARE(item->isVisible(), visible);
+        QCOMPARE(item->isEnabled(), enabled);
+    }
+
+    void switches_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<bool>("editMode");
+        QTest::addColumn<bool>("fetchShown");
+        QTest::addColumn<bool>("systemShown");
+        QTest::newRow("none") << "" << false << true << false;
+        QTest::newRow("edit alone hides the fetch item") << "/Edit" << true << false << false;
+        QTest::newRow("any case, any position")
+            << "/fetchdd x /showsystables" << false << true << true;
+    }
+    void switches()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(bool, editMode);
+        QFETCH(bool, fetchShown);
+        QFETCH(bool, systemShown);
+        Session session(commandLine);
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        QCOMPARE(session.fixture().parameters().bEditMode, editMode);
+        QCOMPARE(action(main, "mnuFetchDataDictionary")->isVisible(), fetchShown);
+        QCOMPARE(action(main, "seperatorDD")->isVisible(), fetchShown);
+        for (const char *name : {"dbSysMaster", "dbSysUtils", "seperatorSys"})
+            QCOMPARE(action(main, name)->isVisible(), systemShown);
+    }
+
+    void savedSettingsApplied()
+    {
+        Session session({}, {{"Settings/MainLeft", "1500"},
+                             {"Settings/MainTop", "1200"},
+                             {"Settings/MainWidth", "15000"},
+                             {"Settings/MainHeight", "9000"},
+                             {"Settings/SplitterPos", "3000"},
+                             {"Config/UseTables", "True"},
+                             {"Config/LockAlias", "False"},
+                             {"Config/ShowWHEREClause", "True"},
+                             {"Config/ShowAllData", "True"}});
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        const double dpiX = main.logicalDpiX();
+        QCOMPARE(main.width(), app::twipsToPixels(15000, dpiX));
+        QCOMPARE(main.splitterTop(), 3000);
+        // Views and the top-100 limit, whatever was saved.
+        QVERIFY(action(main, "mnuUseViews")->isChecked());
+        QVERIFY(!action(main, "mnuUseTables")->isChecked());
+        QVERIFY(action(main, "mnuShowDataTop100")->isChecked());
+        QVERIFY(!action(main, "mnuShowDataAll")->isChecked());
+        QVERIFY(!main.controls().lblMaxRowsWarning->isHidden());
+        QVERIFY(!action(main, "mnuLockAliasColumn")->isChecked());
+        QVERIFY(action(main, "mnuShowWhereClause")->isChecked());
+        auto *tabs = main.findChild<QTabWidget *>("tabInfo");
+        QVERIFY(tabs->isTabVisible(2) && tabs->isTabVisible(3));
+    }
+
+    void exitSavesSettings_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("normal window") << false;
+        QTest::newRow("minimised: place and size are not saved") << true;
+    }
+    void exitSavesSettings()
+    {
+        QFETCH(bool, minimised);
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        action(main, "mnuLockAliasColumn")->trigger();
+        if (minimised) {
+            main.showMinimized();
+            QTRY_VERIFY(main.isMinimized());
+        }
+        QSignalSpy ended(&main, &app::frmMain::programEnded);
+        action(main, "mnuExit")->trigger();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(session.settings().get("Config", "LockAlias"), "False");
+        QCOMPARE(session.settings().get("Config", "UseTables"), "False");
+        QCOMPARE(session.settings().get("Config", "OrviaDirDB"), "True");
+        QCOMPARE(session.settings().get("Config", "OrviaMbxDB3"), "False");
+        QCOMPARE(session.settings().get("Config", "ShowDataTop100"), "True");
+        QCOMPARE(session.settings().get("Settings", "MainWidth", "missing") == "missing", minimised);
+        QCOMPARE(session.settings().get("Settings", "SplitterPos", "missing") == "missing", minimised);
+        // Closing the window afterwards does not save or end twice.
+        main.close();
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void closingTheWindowExits()
+    {
+        Session session;
+        QVERIFY(session.start());
+        QSignalSpy ended(&session.main(), &app::frmMain::programEnded);
+        session.main().close();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(session.settings().get("Config", "LockAlias"), "True");
+    }
+
+    void warningBlinksOnceThenStays()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        QLabel *warning = main.controls().lblMaxRowsWarning;
+        QList<bool> shown;
+        for (int tick = 0; tick < 14; ++tick) {
+            main.timerBlink_Timer();
+            shown << !warning->isHidden();
+        }
+        QCOMPARE(shown, (QList<bool>{false, true, false, true, false, true, false, true, false,
+                                     true, false, true, false, true}));
+        QVERIFY(!main.controls().timerBlink->isActive());
+    }
+
+    void allDataStopsTheBlinking()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        action(main, "mnuShowDataAll")->trigger();
+        QVERIFY(!action(main, "mnuShowDataTop100")->isChecked());
+        main.timerBlink_Timer();
+        QVERIFY(main.controls().lblMaxRowsWarning->isHidden());
+        QVERIFY(!main.controls().timerBlink->isActive());
+        // Triggering the checked item again keeps it checked.
+        action(main, "mnuShowDataAll")->trigger();
+        QVERIFY(action(main, "mnuShowDataAll")->isChecked());
+        action(main, "mnuShowDataTop100")->trigger();
+        QVERIFY(!action(main, "mnuShowDataAll")->isChecked());
+        QVERIFY(!main.controls().lblMaxRowsWarning->isHidden());
+    }
+
+    void tablesAndViewsToggleAsAPair()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        QAction *tables = action(main, "mnuUseTables");
+        QAction *views = action(main, "mnuUseViews");
+        views->trigger();
+        QVERIFY(tables->isChecked() && !views->isChecked());
+        views->trigger();
+        QVERIFY(!tables->isChecked() && views->isChecked());
+        tables->trigger();
+        QVERIFY(tables->isChecked() && !views->isChecked());
+    }
+
+    void clauseTabsFollowTheOption()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        auto *tabs = main.findChild<QTabWidget *>("tabInfo");
+        action(main, "mnuShowWhereClause")->trigger();
+        QVERIFY(tabs->isTabVisible(2) && tabs->isTabVisible(3));
+        QCOMPARE(tabs->currentIndex(), 2);
+        action(main, "mnuShowWhereClause")->trigger();
+        QVERIFY(!tabs->isTabVisible(2) && !tabs->isTabVisible(3));
+    }
+
+    void typingEnablesApply()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        auto *apply = main.findChild<QPushButton *>("cmdApply");
+        auto *applyOrderBy = main.findChild<QPushButton *>("cmdApplyOrderBy");
+        QVERIFY(!apply->isEnabled() && !applyOrderBy->isEnabled());
+        main.findChild<QPlainTextEdit *>("txtWhere")->setPlainText("x > 1");
+        QVERIFY(apply->isEnabled());
+        QVERIFY(!applyOrderBy->isEnabled());
+        main.findChild<QPlainTextEdit *>("txtOrderBy")->setPlainText("x");
+        QVERIFY(applyOrderBy->isEnabled());
+    }
+
+    void alwaysOnTop()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        const QSize size = main.size();
+        action(main, "mnuAlwaysOnTop")->trigger();
+        QVERIFY(main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(main.isVisible());
+        QCOMPARE(main.size(), size);
+        action(main, "mnuAlwaysOnTop")->trigger();
+        QVERIFY(!main.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    }
+
+    void layoutFollowsTheWindow()
+    {
+        Session session({}, {{"Settings/SplitterPos", "500"}});
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        // A splitter saved too high is pulled down to 2000 twips.
+        QCOMPARE(main.splitterTop(), 2000);
+        const app::MainControls &c = main.controls();
+        const QRect splitter = main.findChild<QWidget *>("imgSplitter")->geometry();
+        QCOMPARE(splitter.top(), app::twipsToPixels(2000, main.logicalDpiY()));
+        QCOMPARE(splitter.width(), main.centralWidget()->width());
+        QVERIFY(c.gridTables->geometry().bottom() < splitter.top());
+        QVERIFY(c.gridColumns->geometry().left() > c.gridTables->geometry().right());
+        QVERIFY(c.tabInfo->geometry().left() > c.gridColumns->geometry().right());
+        QVERIFY(c.tabInfo->geometry().bottom() < splitter.top());
+        QVERIFY(c.tabInfo->geometry().right() < main.centralWidget()->width());
+        QVERIFY(c.gridData->geometry().top() > splitter.bottom());
+        QVERIFY(c.gridData->geometry().bottom() < main.centralWidget()->height());
+        QVERIFY(c.txtWhere->geometry().bottom() < c.chkStickWhere->geometry().top());
+        // The window cannot be made smaller than its minimum.
+        main.resize(100, 100);
+        QVERIFY(main.centralWidget()->width()
+                >= app::twipsToPixels(app::mainMinimumWidth, main.logicalDpiX()) - 2);
+    }
+
+    void splitterDrag()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QWidget *bar = main.findChild<QWidget *>("imgSplitter");
+        const int before = main.splitterTop();
+        const QPoint grip(bar->width() / 2, bar->height() / 2);
+        QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+        QMouseEvent move(QEvent::MouseMove, QPointF(grip + QPoint(0, 30)),
+                         bar->mapToGlobal(QPointF(grip + QPoint(0, 30))), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(0, 30));
+        const int moved = int(std::lround(app::pixelsToTwips(30, main.logicalDpiY())));
+        QCOMPARE(main.splitterTop(), before + moved);
+        QCOMPARE(bar->y(), app::twipsToPixels(before + moved, main.logicalDpiY()));
+
+        // Far down: never closer than the limits to the bottom edge.
+        main.moveSplitterBy(100000);
+        const int height = int(app::pixelsToTwips(main.centralWidget()->height(), main.logicalDpiY()));
+        QVERIFY(main.splitterTop() <= height - 1500);
+        // Far up: the resize pulls it back to 2000.
+        main.moveSplitterBy(-100000);
+        QCOMPARE(main.splitterTop(), 2000);
+    }
+
+    void splashSitsBelowTheOwnersTop()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        main.splash().showOver(main);
+        const QRect owner = main.frameGeometry();
+        const QRect splash = main.splash().geometry();
+        QCOMPARE(splash.top(), owner.top() + app::twipsToPixels(1700, main.logicalDpiY()));
+        QVERIFY(qAbs(splash.center().x() - owner.center().x()) <= 2);
+        QVERIFY(main.splash().windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        main.splash().close();
+    }
+};
+
+KASKEL_TEST(MainWindowTest)
+#include "tst_mainwindow.moc"
