@@ -41,14 +41,20 @@ void store(const ProcedureCall &call, const Target &target, const QString &colum
                  {value, target.objectId});
 }
 
-// csp_ConfigurationNotify and csp_AuditWrite, as every one of them ends.
-ProcedureResult finish(const ProcedureCall &call, const Target &target, const QString &procedure)
+// csp_ConfigurationNotify: tells the server's processes that a value changed.
+void notify(const ProcedureCall &call, const QVariant &objectId)
 {
     support::run(call,
                  QStringLiteral("INSERT INTO %1.tbl_ConfigurationChange (ObjectID, ConfigurationObjectID, ChangeTime, "
                                 "Processed) VALUES (?1, ?2, ?3, 'f')")
                      .arg(call.schema(QStringLiteral("orviadyndb"))),
-                 {support::newObjectId(), target.objectId, support::now()});
+                 {support::newObjectId(), objectId, support::now()});
+}
+
+// As every one of them ends: the change noted, then audited.
+ProcedureResult finish(const ProcedureCall &call, const Target &target, const QString &procedure)
+{
+    notify(call, target.objectId);
     support::auditWrite(call, procedure, call.value(QStringLiteral("pFullName")).toString());
     ProcedureResult result;
     result.affectedRows = 1;
@@ -150,6 +156,10 @@ void addConfigurationProcedures(Procedures &procedures)
                        [&typed](const ProcedureCall &call) { return modifyTyped(call, typed); });
     }
     procedures.add(QStringLiteral("csp_ConfigurationModifyValue"), modifyValue);
+    procedures.add(QStringLiteral("csp_ConfigurationNotify"), [](const ProcedureCall &call) {
+        notify(call, call.value(QStringLiteral("pObjectID")));
+        return ProcedureResult{};
+    });
 }
 
 } // namespace demo

@@ -126,6 +126,25 @@ void DatabaseFiles::ensure()
     checked_ = true;
 }
 
+bool DatabaseFiles::headersCurrent() const
+{
+    auto number = [](const QByteArray &header, int offset) {
+        return qint32(quint32(quint8(header[offset])) << 24 | quint32(quint8(header[offset + 1])) << 16
+                      | quint32(quint8(header[offset + 2])) << 8 | quint32(quint8(header[offset + 3])));
+    };
+    for (const QString &database : databaseNames()) {
+        QFile file(path(database));
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray header = file.read(100);
+        // The SQLite file header keeps user_version at 60 and application_id at 68.
+        if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16))
+            || number(header, 60) != stamp_ || number(header, 68) != applicationId)
+            return false;
+    }
+    return true;
+}
+
 bool DatabaseFiles::sound() const
 {
     try {

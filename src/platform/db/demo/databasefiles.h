@@ -22,6 +22,9 @@ public:
     void ensure();
     // The next ensure() checks the files again.
     void invalidate();
+    // A quick look at every file's header: all there and of this build. A
+    // fuller check (the engine's own) runs in ensure().
+    bool headersCurrent() const;
 
     QString path(const QString &database) const;
     const QString &folder() const { return folder_; }

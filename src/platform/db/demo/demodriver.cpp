@@ -48,6 +48,10 @@ std::unique_ptr<db::Session> DemoDriver::connect(const QString &connectionString
         throw informixError(-329);
 
     files_->ensure();
+    if (!files_->headersCurrent()) {
+        files_->invalidate();
+        files_->ensure();
+    }
     try {
         return std::make_unique<DemoSession>(*files_, database, procedures_);
     } catch (const db::Error &) {

@@ -23,11 +23,10 @@ namespace {
 // Waits this long for another connection's write before giving up.
 constexpr int busyMilliseconds = 5000;
 
-std::shared_ptr<SessionHandle> openHandle(const DatabaseFiles &files, const QString &database)
+std::shared_ptr<SessionHandle> openHandle(const QString &path)
 {
-    const QString main = database.isEmpty() ? QStringLiteral(":memory:") : files.path(database);
     sqlite3 *raw = nullptr;
-    const int code = sqlite3_open_v2(QFile::encodeName(main).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     if (code != SQLITE_OK) {
         const db::Error error = sqliteError(raw, code, false);
         sqlite3_close_v2(raw);
@@ -36,23 +35,15 @@ std::shared_ptr<SessionHandle> openHandle(const DatabaseFiles &files, const QStr
     auto handle = std::make_shared<SessionHandle>(raw);
     sqlite3_busy_timeout(raw, busyMilliseconds);
     registerFunctions(raw);
-    QStringList schemas;
-    if (!database.isEmpty())
-        schemas << QStringLiteral("main");
-    for (const QString &other : databaseNames()) {
-        if (other == database)
-            continue;
-        SqliteStatement attach(raw, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(other));
-        attach.bind(1, files.path(other)).run();
-        schemas << other;
-    }
-    // Files another program rebuilt, or broke, since they were checked.
-    for (const QString &schema : schemas) {
-        SqliteStatement stamp(raw, QStringLiteral("PRAGMA %1.user_version").arg(schema));
-        if (!stamp.step() || stamp.integer(0) != files.stamp())
-            throw informixError(-329);
-    }
     return handle;
+}
+
+// Files another program rebuilt, or broke, since they were checked.
+void checkStamp(sqlite3 *handle, const QString &schema, qint32 stamp)
+{
+    SqliteStatement check(handle, QStringLiteral("PRAGMA %1.user_version").arg(schema));
+    if (!check.step() || check.integer(0) != stamp)
+        throw informixError(-329);
 }
 
 void loadTables(SessionHandle &handle)
@@ -85,9 +76,32 @@ bool changesDefinitions(const QString &verb)
 DemoSession::DemoSession(const DatabaseFiles &files, const QString &database,
                          std::shared_ptr<const Procedures> procedures)
     : database_(database), translator_(database, databaseNames()), procedures_(std::move(procedures)),
-      handle_(openHandle(files, database))
+      stamp_(files.stamp())
 {
+    for (const QString &name : databaseNames())
+        paths_.insert(name, files.path(name));
+    handle_ = openHandle(database.isEmpty() ? QStringLiteral(":memory:") : files.path(database));
+    if (!database.isEmpty())
+        checkStamp(handle_->get(), QStringLiteral("main"), stamp_);
     loadTables(*handle_);
+}
+
+// Other databases are attached when a statement first names one: most
+// connections never leave their own database, and opening is then cheap.
+void DemoSession::attach(const QStringList &schemas)
+{
+    bool added = false;
+    for (const QString &schema : schemas) {
+        if (schema == database_ || schema == u"main" || attached_.contains(schema) || !paths_.contains(schema))
+            continue;
+        SqliteStatement attach(handle_->get(), QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(schema));
+        attach.bind(1, paths_.value(schema)).run();
+        attached_ << schema;
+        added = true;
+        checkStamp(handle_->get(), schema, stamp_);
+    }
+    if (added)
+        loadTables(*handle_);
 }
 
 DemoSession::~DemoSession() = default;
@@ -106,8 +120,11 @@ std::unique_ptr<db::Cursor> DemoSession::execute(const QString &sql, int timeout
     } finish{*handle_};
 
     const Translation translation = translator_.translate(sql);
-    if (translation.kind == Translation::Kind::Procedure)
+    if (translation.kind == Translation::Kind::Procedure) {
+        attach(databaseNames()); // a procedure's body may reach any database
         return ProcedureRunner(handle_, translator_, *procedures_).run(translation);
+    }
+    attach(translation.schemas);
     std::unique_ptr<db::Cursor> cursor = query(translation);
     if (changesDefinitions(translation.verb))
         describeAgain(translation);

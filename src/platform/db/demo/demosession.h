@@ -4,6 +4,9 @@
 #include "platform/db/demo/procedures.h"
 #include "platform/db/demo/translator.h"
 
+#include <QHash>
+#include <QStringList>
+
 #include <memory>
 
 namespace demo {
@@ -25,12 +28,16 @@ public:
     void cancel() override;
 
 private:
+    void attach(const QStringList &schemas);
     std::unique_ptr<db::Cursor> query(const Translation &translation);
     void describeAgain(const Translation &translation);
 
     QString database_;
     Translator translator_;
     std::shared_ptr<const Procedures> procedures_;
+    qint32 stamp_;
+    QHash<QString, QString> paths_; // every database's file
+    QStringList attached_;
     std::shared_ptr<SessionHandle> handle_;
 };
 

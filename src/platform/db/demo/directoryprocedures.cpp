@@ -121,6 +121,11 @@ void addDirectoryProcedures(Procedures &procedures)
     procedures.add(QStringLiteral("csp_DistributionListMemberAdd"), distributionListMemberAdd);
     procedures.add(QStringLiteral("csp_GetDirectoryCounts"), getDirectoryCounts);
     procedures.add(QStringLiteral("csp_GetNextDtmfAccessId"), getNextDtmfAccessId);
+    procedures.add(QStringLiteral("csp_AuditWrite"), [](const ProcedureCall &call) {
+        support::auditWrite(call, call.value(QStringLiteral("pProcedureName")).toString(),
+                            call.value(QStringLiteral("pTarget")).toString());
+        return ProcedureResult{};
+    });
 }
 
 } // namespace demo

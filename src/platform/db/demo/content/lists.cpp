@@ -1,0 +1,135 @@
+#include "platform/db/demo/content/lists.h"
+
+#include "platform/db/demo/content/inserter.h"
+#include "platform/db/demo/content/landmarks.h"
+#include "platform/db/demo/content/names.h"
+#include "platform/db/demo/content/timestamp.h"
+#include "platform/db/demo/content/world.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace demo::content {
+
+namespace {
+
+struct ListTables {
+    explicit ListTables(sqlite3 *handle)
+        : lists(handle, "orviadirdb.tbl_DistributionList",
+                {"ObjectID", "DisplayName", "LocationObjectID", "PartitionObjectID", "OwnerUserObjectID",
+                 "IsPublic", "IsSystem", "AllowContacts", "CreationTime"}),
+          members(handle, "orviadirdb.tbl_DistributionListMember",
+                  {"ObjectID", "DistributionListObjectID", "MemberUserObjectID", "MemberDistributionListObjectID",
+                   "MemberContactObjectID", "CreationTime"}),
+          aliases(handle, "orviadirdb.tbl_Alias",
+                  {"ObjectID", "Alias", "Object_GlobalUserObjectID", "Object_DistributionListObjectID",
+                   "Object_ContactObjectID", "Object_UserObjectID"}),
+          extensions(handle, "orviadirdb.tbl_DtmfAccessId",
+                     {"ObjectID", "DTMFAccessID", "PartitionObjectID", "IsPrimary", "Parent_SubscriberObjectID",
+                      "Parent_HandlerObjectID", "Parent_DistributionListObjectID", "Parent_LocationObjectID",
+                      "Parent_ContactObjectID", "Parent_GlobalUserObjectID"}),
+          addresses(handle, "orviadirdb.tbl_SmtpAddress",
+                    {"ObjectID", "SMTPAddress", "Object_GlobalUserObjectID", "Object_DistributionListObjectID"})
+    {
+    }
+
+    Inserter lists, members, aliases, extensions, addresses;
+};
+
+std::string aliasOf(const std::string &name)
+{
+    std::string alias;
+    for (char c : name) {
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            alias += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return alias + "list";
+}
+
+class ListBuilder final {
+public:
+    ListBuilder(World &world, ListTables &tables, qint64 firstExtension)
+        : world_(world), tables_(tables), nextExtension_(firstExtension)
+    {
+    }
+
+    std::string add(const std::string &id, const std::string &name, bool system, const std::string &owner)
+    {
+        Random &random = world_.random;
+        tables_.lists.add({id, name, landmarks::localLocation, world_.partitions[2], optional(owner), 1,
+                           system ? 1 : 0, random.chance(30) ? 1 : 0,
+                           timestamp(demoNow - random.between(50, 1000) * 86400)});
+        const std::string alias = aliasOf(name);
+        tables_.aliases.add({random.guid(), alias, nullptr, id, nullptr, nullptr});
+        tables_.extensions.add({random.guid(), std::to_string(nextExtension_++), world_.partitions[2], 1, nullptr,
+                                nullptr, id, nullptr, nullptr, nullptr});
+        tables_.addresses.add({random.guid(), alias + "@example.org", nullptr, id});
+        world_.lists.push_back(id);
+        return id;
+    }
+
+    void member(const std::string &list, const char *kind, const std::string &member)
+    {
+        const std::string type(kind);
+        tables_.members.add({world_.random.guid(), list,
+                             type == "user" ? optional(member) : Value(nullptr),
+                             type == "list" ? optional(member) : Value(nullptr),
+                             type == "contact" ? optional(member) : Value(nullptr),
+                             timestamp(demoNow - world_.random.between(1, 500) * 86400)});
+    }
+
+private:
+    World &world_;
+    ListTables &tables_;
+    qint64 nextExtension_;
+};
+
+} // namespace
+
+void addLists(World &world)
+{
+    ListTables tables(world.handle);
+    ListBuilder builder(world, tables, world.large ? 600001 : 3001);
+    Random &random = world.random;
+    const std::string &anna = world.users.front().id;
+
+    builder.add(landmarks::allUsersList, "All Users", true, {});
+    for (const Person &person : world.users)
+        builder.member(landmarks::allUsersList, "user", person.id);
+    builder.add(landmarks::undeliverableList, "Undeliverable Messages", true, anna);
+    builder.member(landmarks::undeliverableList, "user", anna);
+    builder.member(landmarks::undeliverableList, "user", world.users[1].id);
+
+    std::vector<std::string> departmentLists;
+    for (std::string_view department : names::departments()) {
+        const std::string id = builder.add(random.guid(), std::string(department) + " Team", false,
+                                           random.pick(world.users).id);
+        departmentLists.push_back(id);
+        for (const Person &person : world.users) {
+            if (person.department == department)
+                builder.member(id, "user", person.id);
+        }
+    }
+    const std::string managers = builder.add(random.guid(), "Team Leads", false, anna);
+    for (size_t index = 0; index < 4; ++index)
+        builder.member(managers, "list", departmentLists[index]);
+    const std::string suppliers = builder.add(random.guid(), "Key Suppliers", false, anna);
+    for (size_t index = 0; index < world.contacts.size() && index < 6; ++index)
+        builder.member(suppliers, "contact", world.contacts[index]);
+
+    // Members left behind when a list and a user were deleted, and one that
+    // lost its member altogether.
+    builder.member(managers, "list", landmarks::deletedList);
+    builder.member(managers, "user", landmarks::deletedUser);
+    builder.member(managers, "none", {});
+
+    Inserter sets(world.handle, "orviadirdb.tbl_DistributionListSet", {"ObjectID", "DisplayName", "Description"});
+    Inserter setMembers(world.handle, "orviadirdb.tbl_DistributionListSetMember",
+                        {"ObjectID", "DistributionListSetObjectID", "DistributionListObjectID"});
+    const std::string set = random.guid();
+    sets.add({set, "Department Lists", "The lists kept in step with the staff records."});
+    for (const std::string &list : departmentLists)
+        setMembers.add({random.guid(), set, list});
+}
+
+} // namespace demo::content

@@ -1,0 +1,311 @@
+#include "platform/db/demo/content/people.h"
+
+#include "platform/db/demo/content/inserter.h"
+#include "platform/db/demo/content/landmarks.h"
+#include "platform/db/demo/content/names.h"
+#include "platform/db/demo/content/timestamp.h"
+#include "platform/db/demo/content/world.h"
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+namespace demo::content {
+
+namespace {
+
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// Aliases are unique across users, lists and contacts.
+class Aliases final {
+public:
+    std::string claim(const std::string &wanted)
+    {
+        std::string alias = wanted;
+        for (int number = 2; !taken_.insert(alias).second; ++number)
+            alias = wanted + std::to_string(number);
+        return alias;
+    }
+
+private:
+    std::unordered_set<std::string> taken_;
+};
+
+struct Tables {
+    explicit Tables(sqlite3 *handle)
+        : users(handle, "orviadirdb.tbl_User",
+                {"ObjectID", "DisplayName", "FirstName", "LastName", "Title", "Department", "EmployeeId",
+                 "LocationObjectID", "PartitionObjectID", "CosObjectID", "TimeZoneObjectID", "LanguageCode",
+                 "IsAdministrator", "CreationTime", "ModificationTime"}),
+          subscribers(handle, "orviadirdb.tbl_UserSubscriber",
+                      {"ObjectID", "CallHandlerObjectID", "ExitCallActionObjectID",
+                       "VoiceNameStreamFileObjectID", "ListInDirectory", "IsSetupComplete",
+                       "UseBriefPrompts", "CreationTime"}),
+          globalUsers(handle, "orviadirdb.tbl_GlobalUser",
+                      {"ObjectID", "DisplayName", "FirstName", "LastName", "LocationObjectID",
+                       "PartitionObjectID", "DigNetObjectID", "IsLocal", "ModificationTime"}),
+          aliases(handle, "orviadirdb.tbl_Alias",
+                  {"ObjectID", "Alias", "Object_GlobalUserObjectID", "Object_DistributionListObjectID",
+                   "Object_ContactObjectID", "Object_UserObjectID"}),
+          extensions(handle, "orviadirdb.tbl_DtmfAccessId",
+                     {"ObjectID", "DTMFAccessID", "PartitionObjectID", "IsPrimary",
+                      "Parent_SubscriberObjectID", "Parent_HandlerObjectID", "Parent_DistributionListObjectID",
+                      "Parent_LocationObjectID", "Parent_ContactObjectID", "Parent_GlobalUserObjectID"}),
+          actions(handle, "orviadirdb.tbl_CallAction",
+                  {"ObjectID", "Action", "TargetConversation", "TargetHandlerObjectID"}),
+          credentials(handle, "orviadirdb.tbl_Credential",
+                      {"ObjectID", "UserObjectID", "CredentialType", "Credentials", "CredMustChange",
+                       "CantChange", "DoesntExpire", "Locked", "HackCount", "TimeChanged", "TimeLockout",
+                       "CredentialPolicyObjectID"}),
+          history(handle, "orviadirdb.tbl_UserCredentialHistory",
+                  {"ObjectID", "UserObjectID", "CredentialType", "Credentials", "TimeChanged"}),
+          addresses(handle, "orviadirdb.tbl_SmtpAddress",
+                    {"ObjectID", "SMTPAddress", "Object_GlobalUserObjectID", "Object_DistributionListObjectID"}),
+          proxies(handle, "orviadirdb.tbl_SmtpProxyAddress",
+                  {"ObjectID", "SMTPAddress", "Object_GlobalUserObjectID", "Object_DistributionListObjectID"}),
+          phones(handle, "orviadirdb.tbl_PhoneNumber",
+                 {"ObjectID", "SubscriberObjectID", "DisplayName", "PhoneNumber", "PhoneType", "SortOrder"}),
+          settings(handle, "orviadirdb.tbl_DeviceCustomConvSetting",
+                   {"ObjectID", "SubscriberObjectID", "Device_DtmfAccessIdObjectID", "SettingName", "SettingValue"})
+    {
+    }
+
+    Inserter users, subscribers, globalUsers, aliases, extensions, actions, credentials, history,
+        addresses, proxies, phones, settings;
+};
+
+// A fake salted hash: the demo keeps no real secrets.
+std::string hashed(Random &random)
+{
+    return "$demo$" + random.guid().substr(0, 8) + "$" + random.guid() + random.guid().substr(0, 8);
+}
+
+void addCredentials(World &world, Tables &tables, const std::string &user)
+{
+    Random &random = world.random;
+    const bool locked = random.chance(3);
+    tables.credentials.add({random.guid(), user, 4, hashed(random), random.chance(10) ? 1 : 0, 0, 0,
+                            locked ? 1 : 0, locked ? 5 : random.between(0, 2),
+                            timestamp(demoNow - random.between(1, 170) * 86400),
+                            locked ? Value(timestamp(demoNow - random.between(60, 86400))) : Value(nullptr),
+                            landmarks::defaultCredentialPolicy});
+    if (random.chance(30))
+        tables.credentials.add({random.guid(), user, 3, hashed(random), 0, 0, random.chance(20) ? 1 : 0, 0,
+                                0, timestamp(demoNow - random.between(1, 80) * 86400), nullptr, nullptr});
+    for (int earlier = random.between(0, 2); earlier > 0; --earlier)
+        tables.history.add({random.guid(), user, 4, hashed(random),
+                            timestamp(demoNow - random.between(180, 900) * 86400)});
+}
+
+std::string exitAction(World &world, Tables &tables)
+{
+    const std::string id = world.random.guid();
+    tables.actions.add({id, 2, "PHGreeting", landmarks::openingGreetingHandler});
+    return id;
+}
+
+Person makePerson(World &world, Aliases &aliases, int index)
+{
+    Random &random = world.random;
+    Person person;
+    if (index == 0) {
+        person.id = landmarks::exampleSubscriber;
+        person.firstName = "Anna";
+        person.lastName = "Berg";
+    } else {
+        person.id = random.guid();
+        person.firstName = std::string(random.pick(names::firstNames()));
+        person.lastName = std::string(random.pick(names::lastNames()));
+    }
+    person.alias = aliases.claim(lower(person.firstName.substr(0, 1) + person.lastName));
+    person.displayName = person.firstName + " " + person.lastName;
+    person.department = std::string(random.pick(names::departments()));
+    person.partition = random.chance(85) ? world.partitions[0] : world.partitions[1];
+    const int kind = random.below(100);
+    person.cos = world.classesOfService[kind < 80 ? 0 : kind < 90 ? 1 : kind < 94 ? 2 : 3];
+    if (index == 0)
+        person.cos = landmarks::standardCos;
+    person.extension = std::to_string(world.nextExtension++);
+    person.handler = random.guid();
+    person.mailbox = random.guid();
+    const int store = random.below(10);
+    person.store = index == 0 || store < 5 ? 0 : store < 8 ? 1 : 2;
+    return person;
+}
+
+void addUsers(World &world, Tables &tables, Aliases &aliases)
+{
+    Random &random = world.random;
+    const int count = world.large ? 25000 : 150;
+    world.nextExtension = world.large ? 100001 : 2001;
+    for (int index = 0; index < count; ++index) {
+        Person person = makePerson(world, aliases, index);
+        const qint64 created = demoNow - random.between(30, 1000) * 86400;
+        tables.users.add({person.id, person.displayName, person.firstName, person.lastName,
+                          std::string(random.pick(names::titles())), person.department,
+                          std::to_string(10000 + index), landmarks::localLocation, person.partition,
+                          person.cos, world.timeZones[0], random.chance(80) ? 1033 : 1031,
+                          index < 3 ? 1 : 0, timestamp(created),
+                          timestamp(created + random.between(0, 20) * 86400)});
+        tables.subscribers.add({person.id, person.handler, exitAction(world, tables),
+                                random.chance(70) ? Value(random.pick(world.streamFiles)) : Value(nullptr),
+                                random.chance(95) ? 1 : 0, random.chance(90) ? 1 : 0,
+                                random.chance(15) ? 1 : 0, timestamp(created)});
+        tables.globalUsers.add({person.id, person.displayName, person.firstName, person.lastName,
+                                landmarks::localLocation, person.partition, person.id, 1, timestamp(created)});
+        tables.aliases.add({random.guid(), person.alias, person.id, nullptr, nullptr, nullptr});
+        const std::string extension = random.guid();
+        tables.extensions.add({extension, person.extension, person.partition, 1, person.id, nullptr,
+                               nullptr, nullptr, nullptr, person.id});
+        if (random.chance(10))
+            tables.extensions.add({random.guid(), "6" + person.extension, world.partitions[2], 0, person.id,
+                                   nullptr, nullptr, nullptr, nullptr, person.id});
+        addCredentials(world, tables, person.id);
+        const std::string mail = lower(person.firstName + "." + person.lastName);
+        tables.addresses.add({random.guid(), mail + "@example.org", person.id, nullptr});
+        if (random.chance(10))
+            tables.proxies.add({random.guid(), person.alias + "@example.org", person.id, nullptr});
+        if (random.chance(40)) {
+            tables.phones.add({random.guid(), person.id, "Mobile", "0170" + std::to_string(random.between(1000000, 9999999)), 2, 1});
+            if (random.chance(30))
+                tables.phones.add({random.guid(), person.id, "Home", "030" + std::to_string(random.between(1000000, 9999999)), 1, 2});
+        }
+        if (random.chance(10)) {
+            tables.settings.add({random.guid(), person.id, extension, "PlayNewestFirst", "1"});
+            tables.settings.add({random.guid(), person.id, extension, "MenuStyle", nullptr});
+        }
+        world.users.push_back(std::move(person));
+    }
+}
+
+void addTemplates(World &world, Tables &tables, Aliases &aliases)
+{
+    Inserter templates(world.handle, "orviadirdb.tbl_UserTemplate", {"ObjectID", "Alias", "IsDefault", "Description"});
+    const struct {
+        const char *alias;
+        const char *name;
+        const char *description;
+        size_t cos;
+    } list[] = {{"defaultsubscriber", "Default Subscriber Template", "Ordinary staff with a telephone.", 0},
+                {"executive", "Executive Template", "Managers with longer messages and broadcast rights.", 1},
+                {"guest", "Guest Mailbox Template", "Visitors and temporary staff, without an extension.", 3}};
+    for (const auto &entry : list) {
+        Person person;
+        person.id = entry.alias == std::string("defaultsubscriber") ? std::string(landmarks::defaultUserTemplate)
+                                                                   : world.random.guid();
+        person.alias = entry.alias;
+        person.displayName = entry.name;
+        person.cos = world.classesOfService[entry.cos];
+        person.partition = world.partitions[0];
+        person.handler = world.random.guid();
+        aliases.claim(entry.alias); // templates keep their alias out of tbl_Alias but it stays reserved
+        tables.users.add({person.id, person.displayName, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          landmarks::localLocation, person.partition, person.cos, world.timeZones[0], 1033, 0,
+                          timestamp(demoNow - 1000 * 86400), nullptr});
+        tables.subscribers.add({person.id, person.handler, exitAction(world, tables), nullptr, 1, 0, 0,
+                                timestamp(demoNow - 1000 * 86400)});
+        templates.add({person.id, person.alias, person.id == landmarks::defaultUserTemplate ? 1 : 0, entry.description});
+        world.templates.push_back(std::move(person));
+    }
+}
+
+void addRemoteUsers(World &world, Tables &tables, Aliases &aliases)
+{
+    Random &random = world.random;
+    const int count = world.large ? 8000 : 40;
+    qint64 extension = world.large ? 7100001 : 71001;
+    for (int index = 0; index < count; ++index) {
+        const std::string first(random.pick(names::firstNames()));
+        const std::string last(random.pick(names::lastNames()));
+        const std::string id = random.guid();
+        tables.globalUsers.add({id, first + " " + last, first, last, landmarks::vmsLocation,
+                                landmarks::remotePartition, random.guid(), 0,
+                                timestamp(demoNow - random.between(1, 300) * 86400)});
+        tables.aliases.add({random.guid(), aliases.claim(lower(first.substr(0, 1) + last) + "_harbour"), id,
+                            nullptr, nullptr, nullptr});
+        tables.extensions.add({random.guid(), std::to_string(extension++), landmarks::remotePartition, 1,
+                               nullptr, nullptr, nullptr, nullptr, nullptr, id});
+        tables.addresses.add({random.guid(), lower(first + "." + last) + "@harbour.example.org", id, nullptr});
+        world.remoteUsers.push_back(id);
+    }
+}
+
+void addContacts(World &world, Tables &tables, Aliases &aliases)
+{
+    Random &random = world.random;
+    Inserter templates(world.handle, "orviadirdb.tbl_ContactTemplate",
+                       {"ObjectID", "Alias", "DisplayName", "LocationObjectID"});
+    const std::string supplier = random.guid();
+    templates.add({supplier, "suppliercontact", "Supplier Contact", landmarks::localLocation});
+    templates.add({random.guid(), "servicecontact", "Service Partner", landmarks::localLocation});
+    Inserter contacts(world.handle, "orviadirdb.tbl_Contact",
+                      {"ObjectID", "DisplayName", "FirstName", "LastName", "TransferExtension",
+                       "LocationObjectID", "PartitionObjectID", "ContactTemplateObjectID", "CreationTime"});
+    const int count = world.large ? 500 : 15;
+    qint64 extension = world.large ? 700001 : 4001;
+    for (int index = 0; index < count; ++index) {
+        const std::string id = random.guid();
+        const std::string first(random.pick(names::firstNames()));
+        const std::string last(random.pick(names::lastNames()));
+        const std::string company(random.pick(names::companies()));
+        contacts.add({id, first + " " + last + " (" + company + ")", first, last,
+                      "00" + std::to_string(random.between(100000000, 999999999)), landmarks::localLocation,
+                      world.partitions[2], random.chance(70) ? Value(supplier) : Value(nullptr),
+                      timestamp(demoNow - random.between(10, 600) * 86400)});
+        if (index % 2 == 0)
+            tables.aliases.add({random.guid(), aliases.claim(lower(first.substr(0, 1) + last) + "_ext"), nullptr,
+                                nullptr, id, nullptr});
+        if (index % 3 != 2)
+            tables.extensions.add({random.guid(), std::to_string(extension++), world.partitions[2], 1, nullptr,
+                                   nullptr, nullptr, nullptr, id, nullptr});
+        world.contacts.push_back(id);
+    }
+}
+
+// Callers reach a location by its extension to send messages there.
+void addLocationExtensions(World &world, Tables &tables)
+{
+    tables.extensions.add({world.random.guid(), "1990", world.partitions[2], 1, nullptr, nullptr, nullptr,
+                           landmarks::localLocation, nullptr, nullptr});
+    tables.extensions.add({world.random.guid(), "7000", landmarks::remotePartition, 1, nullptr, nullptr, nullptr,
+                           landmarks::vmsLocation, nullptr, nullptr});
+}
+
+// Extensions whose owner was deleted without them, as upgrades leave behind.
+void addStrayExtensions(World &world, Tables &tables)
+{
+    const std::string partition = world.partitions[2];
+    tables.extensions.add({world.random.guid(), "5901", partition, 1, nullptr, nullptr, landmarks::deletedList,
+                           nullptr, nullptr, nullptr});
+    tables.extensions.add({world.random.guid(), "5902", partition, 1, nullptr, landmarks::deletedHandler, nullptr,
+                           nullptr, nullptr, nullptr});
+    tables.extensions.add({world.random.guid(), "5903", partition, 1, nullptr, nullptr, nullptr,
+                           landmarks::deletedLocation, nullptr, nullptr});
+    tables.extensions.add({world.random.guid(), "5904", partition, 1, landmarks::deletedUser, nullptr, nullptr,
+                           nullptr, nullptr, nullptr});
+    tables.extensions.add({world.random.guid(), "5905", partition, 0, nullptr, nullptr, nullptr, nullptr,
+                           nullptr, nullptr});
+    tables.extensions.add({world.random.guid(), "5906", landmarks::deletedPartition, 1, nullptr, nullptr,
+                           nullptr, nullptr, world.contacts.front(), nullptr});
+}
+
+} // namespace
+
+void addPeople(World &world)
+{
+    Tables tables(world.handle);
+    Aliases aliases;
+    addUsers(world, tables, aliases);
+    addTemplates(world, tables, aliases);
+    addRemoteUsers(world, tables, aliases);
+    addContacts(world, tables, aliases);
+    addLocationExtensions(world, tables);
+    addStrayExtensions(world, tables);
+}
+
+} // namespace demo::content
