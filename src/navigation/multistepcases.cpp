@@ -62,42 +62,51 @@ void ObjectResolver::callHandler(const QString &objectId, QString &text)
         text += label + plain(rsObjectLookup_, u"DisplayName"_s);
 }
 
-QString ObjectResolver::distributionListMember(const QString &objectId)
+// The first parent column that is not null names the object the text describes.
+struct ParentLink {
+    QLatin1StringView column;
+    QLatin1StringView query;
+    QLatin1StringView notFound;
+    QLatin1StringView heading; // with the line break(s) after it
+    bool withAlias;
+};
+
+QString ObjectResolver::parentText(std::span<const ParentLink> parents)
 {
-    if (!query("SELECT * from vw_DistributionListMember WHERE ObjectID='"_L1, objectId))
-        return u"(error) could not find the Distribution List Member for this ObjectID"_s;
-    if (!isNull(rsObjectLookup_, u"MemberDistributionListObjectID"_s)) {
-        const QString list = plain(rsObjectLookup_, u"MemberDistributionListObjectID"_s);
-        if (!query("SELECT Alias, DisplayName from vw_DistributionList WHERE ObjectID='"_L1, list))
-            return u"(error) the distribution list referenced by this distribution list member "
-                   "could not be found."_s;
-        return "Distribution List Member"_L1 + crlf + "Distribution list"_L1 + crlf + "Alias="_L1
-            + plain(rsObjectLookup_, u"Alias"_s) + crlf + "Display name="_L1
-            + orEmpty(rsObjectLookup_, u"DisplayName"_s);
-    }
-    if (!isNull(rsObjectLookup_, u"MemberUserObjectID"_s)) {
-        const QString member = plain(rsObjectLookup_, u"MemberUserObjectID"_s);
-        if (!query("SELECT Alias, DisplayName from vw_User WHERE ObjectID='"_L1, member))
-            return u"(error) the user referenced by this distribution list member could not be "
-                   "found."_s;
-        return "Distribution list member"_L1 + crlf + "User"_L1 + crlf + "Alias="_L1
-            + plain(rsObjectLookup_, u"Alias"_s) + crlf + "Display name="_L1
-            + orEmpty(rsObjectLookup_, u"DisplayName"_s);
+    for (const ParentLink &parent : parents) {
+        if (isNull(rsObjectLookup_, parent.column))
+            continue;
+        if (!query(parent.query, plain(rsObjectLookup_, parent.column)))
+            return parent.notFound;
+        QString text = parent.heading;
+        if (parent.withAlias)
+            text += "Alias="_L1 + plain(rsObjectLookup_, u"Alias"_s) + crlf;
+        return text + "Display name="_L1 + orEmpty(rsObjectLookup_, u"DisplayName"_s);
     }
     return u"(error) Distribution list member contains no valid link to a user or a "
            "distribution list"_s;
 }
 
+QString ObjectResolver::distributionListMember(const QString &objectId)
+{
+    static constexpr ParentLink members[] = {
+        {"MemberDistributionListObjectID"_L1,
+         "SELECT Alias, DisplayName from vw_DistributionList WHERE ObjectID='"_L1,
+         "(error) the distribution list referenced by this distribution list member could not be "
+         "found."_L1,
+         "Distribution List Member\r\nDistribution list\r\n"_L1, true},
+        {"MemberUserObjectID"_L1, "SELECT Alias, DisplayName from vw_User WHERE ObjectID='"_L1,
+         "(error) the user referenced by this distribution list member could not be found."_L1,
+         "Distribution list member\r\nUser\r\n"_L1, true},
+    };
+    if (!query("SELECT * from vw_DistributionListMember WHERE ObjectID='"_L1, objectId))
+        return u"(error) could not find the Distribution List Member for this ObjectID"_s;
+    return parentText(members);
+}
+
 QString ObjectResolver::dtmfAccessId(const QString &objectId)
 {
-    struct Parent {
-        QLatin1StringView column;
-        QLatin1StringView query;
-        QLatin1StringView notFound;
-        QLatin1StringView heading; // with the line break(s) after it
-        bool withAlias;
-    };
-    static constexpr Parent parents[] = {
+    static constexpr ParentLink parents[] = {
         {"Parent_DistributionListObjectID"_L1,
          "SELECT Alias, DisplayName from vw_DistributionList WHERE ObjectID='"_L1,
          "(error) the distribution list referenced by this DTMFAccessID entry could not be found."_L1,
@@ -113,21 +122,9 @@ QString ObjectResolver::dtmfAccessId(const QString &objectId)
          "(error) the subscriber referenced by this DTMFAccessID entry could not be found."_L1,
          "Subscriber\r\n"_L1, true},
     };
-
     if (!query("SELECT * from vw_DTMFAccessID WHERE ObjectID='"_L1, objectId))
         return u"(error) could not find the DTMFAccessID entry for this ObjectID"_s;
-    for (const Parent &parent : parents) {
-        if (isNull(rsObjectLookup_, parent.column))
-            continue;
-        if (!query(parent.query, plain(rsObjectLookup_, parent.column)))
-            return parent.notFound;
-        QString text = parent.heading;
-        if (parent.withAlias)
-            text += "Alias="_L1 + plain(rsObjectLookup_, u"Alias"_s) + crlf;
-        return text + "Display name="_L1 + orEmpty(rsObjectLookup_, u"DisplayName"_s);
-    }
-    return u"(error) Distribution list member contains no valid link to a user or a "
-           "distribution list"_s;
+    return parentText(parents);
 }
 
 QString ObjectResolver::quota(const QString &objectId)

@@ -5,12 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 namespace db {
 class Connection;
 }
 
 namespace navigation {
 
+struct ParentLink;
 struct SimpleCase;
 
 // What an identifier lookup found.
@@ -51,6 +54,8 @@ private:
 
     QString callAction(const QString &objectId);
     void callHandler(const QString &objectId, QString &text);
+    // The text of the first linked parent of the current row.
+    QString parentText(std::span<const ParentLink> parents);
     QString distributionListMember(const QString &objectId);
     QString dtmfAccessId(const QString &objectId);
     QString quota(const QString &objectId);
