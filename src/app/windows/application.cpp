@@ -9,6 +9,7 @@
 #include "platform/settings/settings.h"
 #include "platform/workstation/workstationinfo.h"
 #include "ui/dialogs/widgetdialogs.h"
+#include "ui/help/frmhelp.h"
 
 #include <QCoreApplication>
 
@@ -22,9 +23,24 @@ struct Application::State {
         if (!setup.dialogs)
             ownDialogs = std::make_unique<ui::WidgetDialogs>();
         dialogs = setup.dialogs ? setup.dialogs : ownDialogs.get();
+        helpPage = ui::frmHelp::helpPage(setup.paths);
         login = std::make_unique<frmRemoteConnection>(LoginServices{
             parameters, *dialogs, registry, setup.paths.serverInfoDatabase(),
-            workstation::WorkStationInfo().UserName(), setup.demoAccounts});
+            workstation::WorkStationInfo().UserName(), setup.demoAccounts,
+            [this] { showHelp(); }});
+    }
+
+    // One help window, not modal, for the login and the main window alike.
+    void showHelp()
+    {
+        if (!help) {
+            help = std::make_unique<ui::frmHelp>(helpPage);
+            // An open help window does not keep the program running.
+            help->setAttribute(Qt::WA_QuitOnClose, false);
+        }
+        help->show();
+        help->raise();
+        help->activateWindow();
     }
 
     ConnectionParameters parameters;
@@ -37,6 +53,8 @@ struct Application::State {
     // The main window goes before the login window whose fields it reads.
     std::unique_ptr<frmRemoteConnection> login;
     std::unique_ptr<frmMain> main;
+    QString helpPage;
+    std::unique_ptr<ui::frmHelp> help;
 };
 
 Application::Application(const ApplicationSetup &setup) : state_(std::make_unique<State>(setup))
@@ -76,7 +94,8 @@ void Application::showMainWindow()
         return;
     state_->main = std::make_unique<frmMain>(MainServices{state_->parameters, state_->version,
                                                           *state_->login, state_->settings,
-                                                          *state_->dialogs, state_->commandLine});
+                                                          *state_->dialogs, state_->commandLine,
+                                                          [this] { state_->showHelp(); }});
     if (auto *widgetDialogs = dynamic_cast<ui::WidgetDialogs *>(state_->ownDialogs.get()))
         widgetDialogs->setParent(state_->main.get());
     QObject::connect(state_->main.get(), &frmMain::programEnded, state_->main.get(),

@@ -68,6 +68,10 @@ frmMain::~frmMain() = default;
 void frmMain::connectMenus()
 {
     connect(menus_.mnuExit, &QAction::triggered, this, &frmMain::ExitProgram);
+    if (services_.showHelp) {
+        menus_.mnuHelp->setEnabled(true);
+        connect(menus_.mnuHelp, &QAction::triggered, this, [this] { services_.showHelp(); });
+    }
     connect(menus_.mnuUseTables, &QAction::triggered, this,
             [this](bool checked) { mnuUseTablesOrViews_Click(menus_.mnuUseTables, checked); });
     connect(menus_.mnuUseViews, &QAction::triggered, this,

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -34,6 +35,8 @@ struct MainServices {
     settings::Settings &settings;
     ui::Dialogs &dialogs;
     QString commandLine; // the program's switches, as given
+    // Shows the help window; "Help" stays disabled without it.
+    std::function<void()> showHelp;
 };
 
 // The hub: menus, the table and column lists, the information tabs and the data

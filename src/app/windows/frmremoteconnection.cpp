@@ -77,8 +77,7 @@ frmRemoteConnection::frmRemoteConnection(LoginServices services, QWidget *parent
     cmdConnect_->setDefault(true);
     cmdCancel_ = button(this, "cmdCancel", QStringLiteral("&Cancel"));
     cmdHelp_ = button(this, "cmdHelp", QStringLiteral("&Help"));
-    // The help window comes with a later part of the program.
-    cmdHelp_->setEnabled(false);
+    cmdHelp_->setEnabled(bool(services_.showHelp));
 
     auto *fieldsLayout = new QGridLayout;
     const QList<QPair<QString, QWidget *>> rows{{QStringLiteral("Server:"), txtServer_},
@@ -103,6 +102,7 @@ frmRemoteConnection::frmRemoteConnection(LoginServices services, QWidget *parent
     txtPort_->installEventFilter(this);
     connect(cmdConnect_, &QPushButton::clicked, this, &frmRemoteConnection::cmdConnect_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &frmRemoteConnection::cmdCancel_Click);
+    connect(cmdHelp_, &QPushButton::clicked, this, [this] { services_.showHelp(); });
     connect(txtServer_, &QComboBox::activated, this, &frmRemoteConnection::txtServer_Click);
 }
 

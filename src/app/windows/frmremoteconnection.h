@@ -4,6 +4,8 @@
 #include "app/loginhistory.h"
 
 #include <QList>
+
+#include <functional>
 #include <QWidget>
 
 class QComboBox;
@@ -31,6 +33,8 @@ struct LoginServices {
     // Accounts that work on the demo server; the window is filled with the first
     // when what it remembers would not log in there.
     QList<LoginFields> demoAccounts;
+    // Shows the help window; the help button stays disabled without it.
+    std::function<void()> showHelp;
 };
 
 // The first window: collects server, port, login and password, opens the shared

@@ -353,6 +353,16 @@ private slots:
         QCOMPARE(edit(window, "txtPassword")->text(), account.password);
     }
 
+    void helpButton()
+    {
+        WindowFixture fixture;
+        QVERIFY(!button(fixture.login(), "cmdHelp")->isEnabled());
+        int shown = 0;
+        app::frmRemoteConnection &window = fixture.login("alice", {}, [&shown] { ++shown; });
+        button(window, "cmdHelp")->click();
+        QCOMPARE(shown, 1);
+    }
+
     void cancelClosesTheWindow()
     {
         WindowFixture fixture;

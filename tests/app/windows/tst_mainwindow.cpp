@@ -36,7 +36,7 @@ public:
         WindowFixture::fill(login, WindowFixture::demoLogin());
         login.cmdConnect_Click();
         main_ = std::make_unique<app::frmMain>(app::MainServices{
-            fixture_.parameters(), version_, login, settings_, fixture_.dialogs(), commandLine});
+            fixture_.parameters(), version_, login, settings_, fixture_.dialogs(), commandLine, {}});
     }
 
     app::frmMain &main() { return *main_; }

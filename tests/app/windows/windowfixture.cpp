@@ -45,10 +45,12 @@ QString WindowFixture::historyFile() const
 }
 
 app::frmRemoteConnection &WindowFixture::login(const QString &windowsUser,
-                                               const QList<app::LoginFields> &demoAccounts)
+                                               const QList<app::LoginFields> &demoAccounts,
+                                               std::function<void()> showHelp)
 {
     login_ = std::make_unique<app::frmRemoteConnection>(app::LoginServices{
-        *parameters_, dialogs_, registry_, historyFile(), windowsUser, demoAccounts});
+        *parameters_, dialogs_, registry_, historyFile(), windowsUser, demoAccounts,
+        std::move(showHelp)});
     login_->Form_Load();
     login_->show();
     return *login_;

@@ -33,7 +33,8 @@ public:
 
     // A new login window for the workstation user, loaded (Form_Load) and shown.
     app::frmRemoteConnection &login(const QString &windowsUser = QStringLiteral("alice"),
-                                    const QList<app::LoginFields> &demoAccounts = {});
+                                    const QList<app::LoginFields> &demoAccounts = {},
+                                    std::function<void()> showHelp = {});
 
     // Types into the login window's fields.
     static void fill(app::frmRemoteConnection &window, const app::LoginFields &fields);
