@@ -8,6 +8,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <array>
 
 namespace ui {
 
@@ -17,6 +18,19 @@ QString upToZero(const QString &text)
 {
     const qsizetype zero = text.indexOf(QChar(0));
     return zero < 0 ? text : text.left(zero);
+}
+
+// The margin rectangle as the sides are numbered: left, top, right, bottom.
+using Sides = std::array<int, 4>;
+
+Sides sidesOf(const QMargins &margins)
+{
+    return {margins.left(), margins.top(), margins.right(), margins.bottom()};
+}
+
+bool isSide(int side)
+{
+    return side >= cTooltip::Left && side <= cTooltip::Bottom;
 }
 
 int delayKind(int kind)
@@ -142,45 +156,18 @@ void cTooltip::setDelayTime(int kind, int milliseconds)
 
 int cTooltip::Margin(int side) const
 {
-    if (!window_)
+    if (!window_ || !isSide(side))
         return 0;
-    const QMargins margins = window_->margins();
-    switch (side) {
-    case Left:
-        return margins.left();
-    case Top:
-        return margins.top();
-    case Right:
-        return margins.right();
-    case Bottom:
-        return margins.bottom();
-    default:
-        return 0;
-    }
+    return sidesOf(window_->margins())[std::size_t(side)];
 }
 
 void cTooltip::setMargin(int side, int pixels)
 {
-    if (!window_)
+    if (!window_ || !isSide(side))
         return;
-    QMargins margins = window_->margins();
-    switch (side) {
-    case Left:
-        margins.setLeft(pixels);
-        break;
-    case Top:
-        margins.setTop(pixels);
-        break;
-    case Right:
-        margins.setRight(pixels);
-        break;
-    case Bottom:
-        margins.setBottom(pixels);
-        break;
-    default:
-        return;
-    }
-    window_->setMargins(margins);
+    Sides sides = sidesOf(window_->margins());
+    sides[std::size_t(side)] = pixels;
+    window_->setMargins({sides[0], sides[1], sides[2], sides[3]});
 }
 
 int cTooltip::MaxTipWidth() const
