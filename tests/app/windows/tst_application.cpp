@@ -1,3 +1,5 @@
+#include "windowfixture.h"
+
 #include "app/windows/application.h"
 #include "app/windows/frmmain.h"
 #include "app/windows/frmremoteconnection.h"
@@ -27,9 +29,7 @@ class ApplicationTest : public QObject {
 private slots:
     void loginThenMainWindow()
     {
-        const QString assets = qEnvironmentVariableIsSet("KASKEL_SOURCE_DIR")
-                                   ? qEnvironmentVariable("KASKEL_SOURCE_DIR") + "/assets"
-                                   : QStringLiteral(KASKEL_ASSET_DIR);
+        const QString assets = WindowFixture::assetsDir();
         platform::AppPaths paths(assets, folder_.filePath("data"), folder_.filePath("machine"));
         QVERIFY(paths.seedDataDir());
         demo::DemoDriver driver(folder_.filePath("demo"), demo::standardContent(assets + "/demo"));

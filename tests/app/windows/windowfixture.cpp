@@ -15,10 +15,8 @@ namespace {
 demo::DemoDriver &sharedDemoDriver()
 {
     static QTemporaryDir files;
-    const QString assets = qEnvironmentVariableIsSet("KASKEL_SOURCE_DIR")
-                               ? qEnvironmentVariable("KASKEL_SOURCE_DIR") + "/assets"
-                               : QStringLiteral(KASKEL_ASSET_DIR);
-    static demo::DemoDriver driver(files.path(), demo::standardContent(assets + "/demo"));
+    static demo::DemoDriver driver(files.path(),
+                                   demo::standardContent(WindowFixture::assetsDir() + "/demo"));
     return driver;
 }
 
@@ -38,6 +36,13 @@ WindowFixture::WindowFixture(Server server, const QString &registryFile)
 }
 
 WindowFixture::~WindowFixture() = default;
+
+QString WindowFixture::assetsDir()
+{
+    return qEnvironmentVariableIsSet("KASKEL_SOURCE_DIR")
+               ? qEnvironmentVariable("KASKEL_SOURCE_DIR") + "/assets"
+               : QStringLiteral(KASKEL_ASSET_DIR);
+}
 
 QString WindowFixture::historyFile() const
 {

@@ -39,6 +39,9 @@ public:
     // Types into the login window's fields.
     static void fill(app::frmRemoteConnection &window, const app::LoginFields &fields);
 
+    // The source tree's assets.
+    static QString assetsDir();
+
     // A login the demo server accepts.
     static app::LoginFields demoLogin(const QString &server = QStringLiteral("demo-host"));
 
