@@ -22,9 +22,9 @@ QString Session::error(const QString &sql) const
     return message;
 }
 
-QStringList Session::rows(const QString &sql) const
+QList<QStringList> Session::query(const QString &sql) const
 {
-    QStringList result;
+    QList<QStringList> result;
     sqlite3_stmt *statement = nullptr;
     if (sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
         QTest::qFail(qPrintable(sql + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(handle_))),
@@ -35,28 +35,32 @@ QStringList Session::rows(const QString &sql) const
         QStringList values;
         for (int index = 0; index < sqlite3_column_count(statement); ++index) {
             const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, index));
-            values << (text ? QString::fromUtf8(text) : QStringLiteral("<null>"));
+            values << (text ? QString::fromUtf8(text) : QString());
+        }
+        result << values;
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
+QStringList Session::rows(const QString &sql) const
+{
+    QStringList result;
+    for (QStringList values : query(sql)) {
+        for (QString &value : values) {
+            if (value.isNull())
+                value = QStringLiteral("<null>");
         }
         result << values.join(QLatin1Char('|'));
     }
-    sqlite3_finalize(statement);
     return result;
 }
 
 QStringList Session::column(const QString &sql) const
 {
     QStringList values;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(handle_, sql.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
-        QTest::qFail(qPrintable(sql + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(handle_))),
-                     __FILE__, __LINE__);
-        return values;
-    }
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, 0));
-        values << (text ? QString::fromUtf8(text) : QString());
-    }
-    sqlite3_finalize(statement);
+    for (const QStringList &row : query(sql))
+        values << (row.front().isNull() ? QString() : row.front());
     return values;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +29,8 @@ public:
     QStringList columns(const QString &database, const QString &object) const;
 
 private:
+    // Every row's values as text, nulls as null strings. Fails the test on an error.
+    QList<QStringList> query(const QString &sql) const;
+
     sqlite3 *handle_;
 };

@@ -1,4 +1,4 @@
-#include "contentfixture.h"
+#include "contenttest.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -11,7 +11,7 @@
 #include <memory>
 
 // The configuration tree and the configuration dictionary that describes it.
-class ConfigurationTest final : public QObject {
+class ConfigurationTest final : public ContentTest {
     Q_OBJECT
 
 private slots:
@@ -33,7 +33,6 @@ private:
     // The word the configuration window shows in its Type column.
     static QString typeWord(const QStringList &values, int type);
 
-    std::unique_ptr<ContentFixture> fixture_;
     QList<Node> nodes_;
 };
 
@@ -56,12 +55,10 @@ QString ConfigurationTest::typeWord(const QStringList &values, int type)
 
 void ConfigurationTest::initTestCase()
 {
-    try {
-        fixture_ = std::make_unique<ContentFixture>();
-    } catch (const std::exception &error) {
-        QFAIL(error.what());
-    }
-    for (const QString &row : fixture_->all().rows(QStringLiteral(
+    ContentTest::initTestCase();
+    if (QTest::currentTestFailed())
+        return;
+    for (const QString &row : fixture().all().rows(QStringLiteral(
              "SELECT ObjectID, ParentID, Name, FullName, Type, HasChildNodes, ValueBool, ValueDate, ValueFloat, "
              "ValueGUID, ValueLong, ValueString FROM orviadirdb.vw_Configuration"))) {
         const QStringList fields = row.split(QLatin1Char('|'));
@@ -78,7 +75,7 @@ void ConfigurationTest::initTestCase()
 // The window takes the first folder row the view returns as the root.
 void ConfigurationTest::rootComesFirst()
 {
-    const QStringList folders = fixture_->all().rows(
+    const QStringList folders = fixture().all().rows(
         QStringLiteral("SELECT FullName, ParentID FROM orviadirdb.vw_Configuration WHERE Type=1"));
     QVERIFY(!folders.isEmpty());
     QCOMPARE(folders.front(), QStringLiteral("System|<null>"));
@@ -143,11 +140,11 @@ void ConfigurationTest::valuesCoverEveryTypeWord()
 // Programs that read one setting by name get its value as text.
 void ConfigurationTest::valueColumnMatchesTheFilledColumn()
 {
-    const QStringList mismatches = fixture_->all().column(QStringLiteral(
+    const QStringList mismatches = fixture().all().column(QStringLiteral(
         "SELECT FullName FROM orviadirdb.vw_Configuration WHERE HasChildNodes = 0 AND "
         "coalesce(Value, '') <> CAST(coalesce(ValueString, ValueLong, ValueGUID, ValueFloat, ValueDate, ValueBool, '') AS TEXT)"));
     QCOMPARE(mismatches, QStringList());
-    QCOMPARE(fixture_->all().value(QStringLiteral(
+    QCOMPARE(fixture().all().value(QStringLiteral(
                  "SELECT Value FROM orviadirdb.vw_Configuration WHERE FullName = 'System.Notification.Smtp.Port'")),
              QStringLiteral("25"));
 }

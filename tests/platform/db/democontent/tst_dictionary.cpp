@@ -1,4 +1,4 @@
-#include "contentfixture.h"
+#include "contenttest.h"
 #include "procedureheader.h"
 #include "support/testregistry.h"
 
@@ -15,11 +15,10 @@
 // The data dictionary files of the demo schema: they load the way the program
 // loads them, describe every table and view, and every reference in them
 // leads somewhere.
-class DictionaryTest final : public QObject {
+class DictionaryTest final : public ContentTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void filesDescribeTheSchema_data();
     void filesDescribeTheSchema();
     void referencesLeadSomewhere_data();
@@ -35,7 +34,6 @@ private:
     // The file lower-cased and parsed, as the program loads it.
     static bool load(const QString &file, pugi::xml_document &document);
 
-    std::unique_ptr<ContentFixture> fixture_;
 };
 
 namespace {
@@ -62,15 +60,6 @@ bool DictionaryTest::load(const QString &file, pugi::xml_document &document)
     return document.load_buffer(text.constData(), static_cast<size_t>(text.size()));
 }
 
-void DictionaryTest::initTestCase()
-{
-    try {
-        fixture_ = std::make_unique<ContentFixture>();
-    } catch (const std::exception &error) {
-        QFAIL(error.what());
-    }
-}
-
 void DictionaryTest::addDatabases()
 {
     QTest::addColumn<QString>("file");
@@ -94,7 +83,7 @@ void DictionaryTest::filesDescribeTheSchema()
     QFETCH(QString, database);
     pugi::xml_document document;
     QVERIFY(load(file, document));
-    const Session &session = fixture_->all();
+    const Session &session = fixture().all();
 
     QSet<QString> described;
     for (const char *kind : {"table", "view"}) {
@@ -140,7 +129,7 @@ void DictionaryTest::referencesLeadSomewhere()
     QFETCH(QString, database);
     pugi::xml_document document;
     QVERIFY(load(file, document));
-    const Session &session = fixture_->all();
+    const Session &session = fixture().all();
     const auto hasColumn = [&](const QString &object, const QString &column) {
         return session.count(QStringLiteral("SELECT count(*) FROM pragma_table_info('%1', '%2') WHERE lower(name) = '%3'")
                                  .arg(object, database, column))

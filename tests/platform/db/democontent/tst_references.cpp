@@ -1,4 +1,4 @@
-#include "contentfixture.h"
+#include "contenttest.h"
 #include "support/testregistry.h"
 
 #include <QHash>
@@ -12,11 +12,10 @@
 // deliberately keeps what a real server keeps after deletions. Checked over
 // every reference the dictionary declares and every column whose name alone
 // says what it refers to.
-class ReferencesTest final : public QObject {
+class ReferencesTest final : public ContentTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void declaredReferencesResolve_data();
     void declaredReferencesResolve();
     void wellKnownColumnsResolve_data();
@@ -27,22 +26,12 @@ private:
     // Values of database.table.column not found in the target's key column.
     qint64 dangling(const QString &database, const QString &table, const QString &column, const QString &target,
                     const QString &key) const;
-    std::unique_ptr<ContentFixture> fixture_;
 };
-
-void ReferencesTest::initTestCase()
-{
-    try {
-        fixture_ = std::make_unique<ContentFixture>();
-    } catch (const std::exception &error) {
-        QFAIL(error.what());
-    }
-}
 
 qint64 ReferencesTest::dangling(const QString &database, const QString &table, const QString &column,
                                 const QString &target, const QString &key) const
 {
-    return fixture_->all().count(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3 IS NOT NULL AND %3 NOT IN (SELECT %4 FROM %5)")
+    return fixture().all().count(QStringLiteral("SELECT count(*) FROM %1.%2 WHERE %3 IS NOT NULL AND %3 NOT IN (SELECT %4 FROM %5)")
                                      .arg(database, table, column, key, target));
 }
 
@@ -154,7 +143,7 @@ void ReferencesTest::wellKnownColumnsResolve()
     const QString key = column == QLatin1String("DigNetObjectID") ? column : keyOf(target.section(QLatin1Char('.'), 1).toLower());
     QStringList unexpected;
     int tables = 0;
-    for (const QString &table : fixture_->all().column(
+    for (const QString &table : fixture().all().column(
              QStringLiteral("SELECT m.name FROM %1.sqlite_master m WHERE m.type = 'table' AND EXISTS "
                             "(SELECT 1 FROM pragma_table_info(m.name, '%1') p WHERE lower(p.name) = lower('%2'))")
                  .arg(database, column))) {
@@ -170,7 +159,7 @@ void ReferencesTest::wellKnownColumnsResolve()
 
 void ReferencesTest::greetingRecordingsBelongToGreetings()
 {
-    const QStringList orphans = fixture_->all().column(QStringLiteral(
+    const QStringList orphans = fixture().all().column(QStringLiteral(
         "SELECT s.GreetingType FROM orviadirdb.tbl_GreetingStreamFile s LEFT JOIN orviadirdb.tbl_Greeting g "
         "ON g.CallHandlerObjectID = s.CallHandlerObjectID AND g.GreetingType = s.GreetingType WHERE g.GreetingType IS NULL"));
     // One recording of a withdrawn greeting type stays behind.

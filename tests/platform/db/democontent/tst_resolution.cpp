@@ -1,4 +1,4 @@
-#include "contentfixture.h"
+#include "contenttest.h"
 #include "platform/db/demo/content/landmarks.h"
 #include "support/testregistry.h"
 
@@ -11,26 +11,15 @@ namespace landmarks = demo::landmarks;
 // Every kind of object that an identifier can name is on the demo server,
 // and so is every way of not finding one: the lookups of the hover texts,
 // run with identifiers taken from the demo data.
-class ResolutionTest final : public QObject {
+class ResolutionTest final : public ContentTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void lookups_data();
     void lookups();
 
 private:
-    std::unique_ptr<ContentFixture> fixture_;
 };
-
-void ResolutionTest::initTestCase()
-{
-    try {
-        fixture_ = std::make_unique<ContentFixture>();
-    } catch (const std::exception &error) {
-        QFAIL(error.what());
-    }
-}
 
 namespace {
 
@@ -170,7 +159,7 @@ void ResolutionTest::lookups()
     // A connection reaches its own database without the database's name.
     if (database == QLatin1String("orviadirdb"))
         sql.replace(QLatin1String("orviadirdb."), QString());
-    const std::unique_ptr<Session> session = fixture_->on(database);
+    const std::unique_ptr<Session> session = fixture().on(database);
     const QString error = session->error(sql);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QStringList rows = session->rows(sql);

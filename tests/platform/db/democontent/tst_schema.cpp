@@ -1,4 +1,4 @@
-#include "contentfixture.h"
+#include "contenttest.h"
 #include "platform/db/demo/content/landmarks.h"
 #include "support/testregistry.h"
 
@@ -11,11 +11,10 @@ namespace landmarks = demo::landmarks;
 
 // The schema scripts: that they build, use the server's type names, and hold
 // every object and column that the program reads.
-class SchemaTest final : public QObject {
+class SchemaTest final : public ContentTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void declaredTypesAreServerTypes_data();
     void declaredTypesAreServerTypes();
     void everyViewSelects_data();
@@ -26,17 +25,7 @@ private slots:
     void queriesOfTheProgramFindRows();
 
 private:
-    std::unique_ptr<ContentFixture> fixture_;
 };
-
-void SchemaTest::initTestCase()
-{
-    try {
-        fixture_ = std::make_unique<ContentFixture>();
-    } catch (const std::exception &error) {
-        QFAIL(error.what());
-    }
-}
 
 void SchemaTest::declaredTypesAreServerTypes_data()
 {
@@ -53,7 +42,7 @@ void SchemaTest::declaredTypesAreServerTypes()
         R"(^(CHAR\(\d+\)|VARCHAR\(\d+\)|LVARCHAR\(\d+\)|DECIMAL\(\d+,\d+\)|TEXT|BYTE|INTEGER|SMALLINT|BIGINT|)"
         R"(SERIAL|BOOLEAN|FLOAT|DATE|DATETIME YEAR TO SECOND)$)"));
     QStringList unknown;
-    const Session &session = fixture_->all();
+    const Session &session = fixture().all();
     for (const QString &table : session.column(
              QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table'").arg(database))) {
         for (const QString &row : session.rows(
@@ -73,7 +62,7 @@ void SchemaTest::everyViewSelects_data()
 void SchemaTest::everyViewSelects()
 {
     QFETCH(QString, database);
-    const std::unique_ptr<Session> session = fixture_->on(database);
+    const std::unique_ptr<Session> session = fixture().on(database);
     QStringList failing;
     for (const QString &view :
          session->column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'view'"))) {
@@ -127,7 +116,7 @@ void SchemaTest::objectsTheProgramNamesExist()
     QStringList missing;
     const auto check = [&](const QString &database, const QString &name) {
         // The server's catalogue holds names in lower case; the program writes them in any case.
-        if (fixture_->all().count(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE lower(name) = '%2'")
+        if (fixture().all().count(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE lower(name) = '%2'")
                                       .arg(database, name.toLower()))
             != 1)
             missing << database + QLatin1Char(':') + name;
@@ -171,7 +160,7 @@ void SchemaTest::tablesMapToTheirViews()
           << qMakePair(QStringLiteral("tbl_UserSubscriber"), QStringLiteral("vw_Subscriber"));
     QStringList missing;
     for (const auto &[table, view] : pairs) {
-        const qint64 found = fixture_->all().count(
+        const qint64 found = fixture().all().count(
             QStringLiteral("SELECT count(*) FROM orviadirdb.sqlite_master WHERE (type = 'table' AND name = '%1') "
                            "OR (type = 'view' AND lower(name) = '%2')")
                 .arg(table, view.toLower()));
@@ -258,7 +247,7 @@ void SchemaTest::queriesOfTheProgramFindRows()
     QFETCH(QString, database);
     QFETCH(QString, sql);
     QFETCH(int, minimumRows);
-    const std::unique_ptr<Session> session = fixture_->on(database);
+    const std::unique_ptr<Session> session = fixture().on(database);
     const QString error = session->error(sql);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(session->rows(sql).size() >= minimumRows, qPrintable(QString::number(session->rows(sql).size())));

@@ -37,10 +37,7 @@ CallHandlerWriter::CallHandlerWriter(World &world)
       transfers_(world.handle, "orviadirdb.tbl_TransferOption",
                  {"ObjectID", "CallHandlerObjectID", "TransferOptionType", "Enabled", "TransferToExtension",
                   "Extension", "TransferType", "RingsToWait", "TimeExpires"}),
-      extensions_(world.handle, "orviadirdb.tbl_DtmfAccessId",
-                  {"ObjectID", "DTMFAccessID", "PartitionObjectID", "IsPrimary", "Parent_SubscriberObjectID",
-                   "Parent_HandlerObjectID", "Parent_DistributionListObjectID", "Parent_LocationObjectID",
-                   "Parent_ContactObjectID", "Parent_GlobalUserObjectID"})
+      addressing_(world)
 {
 }
 
@@ -59,7 +56,7 @@ void CallHandlerWriter::addHandler(const std::string &id, const std::string &dis
                    random.chance(90) ? 1033 : 1031, world_.timeZones[0],
                    timestamp(demoNow - random.between(20, 1000) * 86400)});
     if (!extension.empty())
-        extensions_.add({random.guid(), extension, partition, 1, nullptr, id, nullptr, nullptr, nullptr, nullptr});
+        addressing_.extension(extension, partition, true, Owner::Handler, id);
 }
 
 void CallHandlerWriter::add(const CallHandlerSpec &spec)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/db/demo/content/addressing.h"
 #include "platform/db/demo/content/inserter.h"
 
 #include <string>
@@ -74,7 +75,7 @@ private:
     Inserter actions_;
     Inserter menu_;
     Inserter transfers_;
-    Inserter extensions_;
+    Addressing addressing_;
 };
 
 } // namespace demo::content

@@ -1,5 +1,6 @@
 #include "platform/db/demo/content/lists.h"
 
+#include "platform/db/demo/content/addressing.h"
 #include "platform/db/demo/content/inserter.h"
 #include "platform/db/demo/content/landmarks.h"
 #include "platform/db/demo/content/names.h"
@@ -14,26 +15,19 @@ namespace demo::content {
 namespace {
 
 struct ListTables {
-    explicit ListTables(sqlite3 *handle)
-        : lists(handle, "orviadirdb.tbl_DistributionList",
+    explicit ListTables(World &world)
+        : lists(world.handle, "orviadirdb.tbl_DistributionList",
                 {"ObjectID", "DisplayName", "LocationObjectID", "PartitionObjectID", "OwnerUserObjectID",
                  "IsPublic", "IsSystem", "AllowContacts", "CreationTime"}),
-          members(handle, "orviadirdb.tbl_DistributionListMember",
+          members(world.handle, "orviadirdb.tbl_DistributionListMember",
                   {"ObjectID", "DistributionListObjectID", "MemberUserObjectID", "MemberDistributionListObjectID",
                    "MemberContactObjectID", "CreationTime"}),
-          aliases(handle, "orviadirdb.tbl_Alias",
-                  {"ObjectID", "Alias", "Object_GlobalUserObjectID", "Object_DistributionListObjectID",
-                   "Object_ContactObjectID", "Object_UserObjectID"}),
-          extensions(handle, "orviadirdb.tbl_DtmfAccessId",
-                     {"ObjectID", "DTMFAccessID", "PartitionObjectID", "IsPrimary", "Parent_SubscriberObjectID",
-                      "Parent_HandlerObjectID", "Parent_DistributionListObjectID", "Parent_LocationObjectID",
-                      "Parent_ContactObjectID", "Parent_GlobalUserObjectID"}),
-          addresses(handle, "orviadirdb.tbl_SmtpAddress",
-                    {"ObjectID", "SMTPAddress", "Object_GlobalUserObjectID", "Object_DistributionListObjectID"})
+          addressing(world)
     {
     }
 
-    Inserter lists, members, aliases, extensions, addresses;
+    Inserter lists, members;
+    Addressing addressing;
 };
 
 std::string aliasOf(const std::string &name)
@@ -60,10 +54,9 @@ public:
                            system ? 1 : 0, random.chance(30) ? 1 : 0,
                            timestamp(demoNow - random.between(50, 1000) * 86400)});
         const std::string alias = aliasOf(name);
-        tables_.aliases.add({random.guid(), alias, nullptr, id, nullptr, nullptr});
-        tables_.extensions.add({random.guid(), std::to_string(nextExtension_++), world_.partitions[2], 1, nullptr,
-                                nullptr, id, nullptr, nullptr, nullptr});
-        tables_.addresses.add({random.guid(), alias + "@example.org", nullptr, id});
+        tables_.addressing.alias(alias, Owner::List, id);
+        tables_.addressing.extension(std::to_string(nextExtension_++), world_.partitions[2], true, Owner::List, id);
+        tables_.addressing.mailAddress(alias + "@example.org", Owner::List, id);
         world_.lists.push_back(id);
         return id;
     }
@@ -88,7 +81,7 @@ private:
 
 void addLists(World &world)
 {
-    ListTables tables(world.handle);
+    ListTables tables(world);
     ListBuilder builder(world, tables, world.large ? 600001 : 3001);
     Random &random = world.random;
     const std::string &anna = world.users.front().id;

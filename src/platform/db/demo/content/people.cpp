@@ -1,5 +1,6 @@
 #include "platform/db/demo/content/people.h"
 
+#include "platform/db/demo/content/addressing.h"
 #include "platform/db/demo/content/inserter.h"
 #include "platform/db/demo/content/landmarks.h"
 #include "platform/db/demo/content/names.h"
@@ -37,46 +38,38 @@ private:
 };
 
 struct Tables {
-    explicit Tables(sqlite3 *handle)
-        : users(handle, "orviadirdb.tbl_User",
+    explicit Tables(World &world)
+        : addressing(world),
+          users(world.handle, "orviadirdb.tbl_User",
                 {"ObjectID", "DisplayName", "FirstName", "LastName", "Title", "Department", "EmployeeId",
                  "LocationObjectID", "PartitionObjectID", "CosObjectID", "TimeZoneObjectID", "LanguageCode",
                  "IsAdministrator", "CreationTime", "ModificationTime"}),
-          subscribers(handle, "orviadirdb.tbl_UserSubscriber",
+          subscribers(world.handle, "orviadirdb.tbl_UserSubscriber",
                       {"ObjectID", "CallHandlerObjectID", "ExitCallActionObjectID",
                        "VoiceNameStreamFileObjectID", "ListInDirectory", "IsSetupComplete",
                        "UseBriefPrompts", "CreationTime"}),
-          globalUsers(handle, "orviadirdb.tbl_GlobalUser",
+          globalUsers(world.handle, "orviadirdb.tbl_GlobalUser",
                       {"ObjectID", "DisplayName", "FirstName", "LastName", "LocationObjectID",
                        "PartitionObjectID", "DigNetObjectID", "IsLocal", "ModificationTime"}),
-          aliases(handle, "orviadirdb.tbl_Alias",
-                  {"ObjectID", "Alias", "Object_GlobalUserObjectID", "Object_DistributionListObjectID",
-                   "Object_ContactObjectID", "Object_UserObjectID"}),
-          extensions(handle, "orviadirdb.tbl_DtmfAccessId",
-                     {"ObjectID", "DTMFAccessID", "PartitionObjectID", "IsPrimary",
-                      "Parent_SubscriberObjectID", "Parent_HandlerObjectID", "Parent_DistributionListObjectID",
-                      "Parent_LocationObjectID", "Parent_ContactObjectID", "Parent_GlobalUserObjectID"}),
-          actions(handle, "orviadirdb.tbl_CallAction",
+          actions(world.handle, "orviadirdb.tbl_CallAction",
                   {"ObjectID", "Action", "TargetConversation", "TargetHandlerObjectID"}),
-          credentials(handle, "orviadirdb.tbl_Credential",
+          credentials(world.handle, "orviadirdb.tbl_Credential",
                       {"ObjectID", "UserObjectID", "CredentialType", "Credentials", "CredMustChange",
                        "CantChange", "DoesntExpire", "Locked", "HackCount", "TimeChanged", "TimeLockout",
                        "CredentialPolicyObjectID"}),
-          history(handle, "orviadirdb.tbl_UserCredentialHistory",
+          history(world.handle, "orviadirdb.tbl_UserCredentialHistory",
                   {"ObjectID", "UserObjectID", "CredentialType", "Credentials", "TimeChanged"}),
-          addresses(handle, "orviadirdb.tbl_SmtpAddress",
-                    {"ObjectID", "SMTPAddress", "Object_GlobalUserObjectID", "Object_DistributionListObjectID"}),
-          proxies(handle, "orviadirdb.tbl_SmtpProxyAddress",
+          proxies(world.handle, "orviadirdb.tbl_SmtpProxyAddress",
                   {"ObjectID", "SMTPAddress", "Object_GlobalUserObjectID", "Object_DistributionListObjectID"}),
-          phones(handle, "orviadirdb.tbl_PhoneNumber",
+          phones(world.handle, "orviadirdb.tbl_PhoneNumber",
                  {"ObjectID", "SubscriberObjectID", "DisplayName", "PhoneNumber", "PhoneType", "SortOrder"}),
-          settings(handle, "orviadirdb.tbl_DeviceCustomConvSetting",
+          settings(world.handle, "orviadirdb.tbl_DeviceCustomConvSetting",
                    {"ObjectID", "SubscriberObjectID", "Device_DtmfAccessIdObjectID", "SettingName", "SettingValue"})
     {
     }
 
-    Inserter users, subscribers, globalUsers, aliases, extensions, actions, credentials, history,
-        addresses, proxies, phones, settings;
+    Addressing addressing;
+    Inserter users, subscribers, globalUsers, actions, credentials, history, proxies, phones, settings;
 };
 
 // A fake salted hash: the demo keeps no real secrets.
@@ -158,16 +151,14 @@ void addUsers(World &world, Tables &tables, Aliases &aliases)
                                 random.chance(15) ? 1 : 0, timestamp(created)});
         tables.globalUsers.add({person.id, person.displayName, person.firstName, person.lastName,
                                 landmarks::localLocation, person.partition, person.id, 1, timestamp(created)});
-        tables.aliases.add({random.guid(), person.alias, person.id, nullptr, nullptr, nullptr});
-        const std::string extension = random.guid();
-        tables.extensions.add({extension, person.extension, person.partition, 1, person.id, nullptr,
-                               nullptr, nullptr, nullptr, person.id});
+        tables.addressing.alias(person.alias, Owner::LocalUser, person.id);
+        const std::string extension =
+            tables.addressing.extension(person.extension, person.partition, true, Owner::LocalUser, person.id);
         if (random.chance(10))
-            tables.extensions.add({random.guid(), "6" + person.extension, world.partitions[2], 0, person.id,
-                                   nullptr, nullptr, nullptr, nullptr, person.id});
+            tables.addressing.extension("6" + person.extension, world.partitions[2], false, Owner::LocalUser, person.id);
         addCredentials(world, tables, person.id);
         const std::string mail = lower(person.firstName + "." + person.lastName);
-        tables.addresses.add({random.guid(), mail + "@example.org", person.id, nullptr});
+        tables.addressing.mailAddress(mail + "@example.org", Owner::LocalUser, person.id);
         if (random.chance(10))
             tables.proxies.add({random.guid(), person.alias + "@example.org", person.id, nullptr});
         if (random.chance(40)) {
@@ -226,11 +217,9 @@ void addRemoteUsers(World &world, Tables &tables, Aliases &aliases)
         tables.globalUsers.add({id, first + " " + last, first, last, landmarks::vmsLocation,
                                 landmarks::remotePartition, random.guid(), 0,
                                 timestamp(demoNow - random.between(1, 300) * 86400)});
-        tables.aliases.add({random.guid(), aliases.claim(lower(first.substr(0, 1) + last) + "_harbour"), id,
-                            nullptr, nullptr, nullptr});
-        tables.extensions.add({random.guid(), std::to_string(extension++), landmarks::remotePartition, 1,
-                               nullptr, nullptr, nullptr, nullptr, nullptr, id});
-        tables.addresses.add({random.guid(), lower(first + "." + last) + "@harbour.example.org", id, nullptr});
+        tables.addressing.alias(aliases.claim(lower(first.substr(0, 1) + last) + "_harbour"), Owner::GlobalUser, id);
+        tables.addressing.extension(std::to_string(extension++), landmarks::remotePartition, true, Owner::GlobalUser, id);
+        tables.addressing.mailAddress(lower(first + "." + last) + "@harbour.example.org", Owner::GlobalUser, id);
         world.remoteUsers.push_back(id);
     }
 }
@@ -258,11 +247,9 @@ void addContacts(World &world, Tables &tables, Aliases &aliases)
                       world.partitions[2], random.chance(70) ? Value(supplier) : Value(nullptr),
                       timestamp(demoNow - random.between(10, 600) * 86400)});
         if (index % 2 == 0)
-            tables.aliases.add({random.guid(), aliases.claim(lower(first.substr(0, 1) + last) + "_ext"), nullptr,
-                                nullptr, id, nullptr});
+            tables.addressing.alias(aliases.claim(lower(first.substr(0, 1) + last) + "_ext"), Owner::Contact, id);
         if (index % 3 != 2)
-            tables.extensions.add({random.guid(), std::to_string(extension++), world.partitions[2], 1, nullptr,
-                                   nullptr, nullptr, nullptr, id, nullptr});
+            tables.addressing.extension(std::to_string(extension++), world.partitions[2], true, Owner::Contact, id);
         world.contacts.push_back(id);
     }
 }
@@ -270,35 +257,28 @@ void addContacts(World &world, Tables &tables, Aliases &aliases)
 // Callers reach a location by its extension to send messages there.
 void addLocationExtensions(World &world, Tables &tables)
 {
-    tables.extensions.add({world.random.guid(), "1990", world.partitions[2], 1, nullptr, nullptr, nullptr,
-                           landmarks::localLocation, nullptr, nullptr});
-    tables.extensions.add({world.random.guid(), "7000", landmarks::remotePartition, 1, nullptr, nullptr, nullptr,
-                           landmarks::vmsLocation, nullptr, nullptr});
+    tables.addressing.extension("1990", world.partitions[2], true, Owner::Location, landmarks::localLocation);
+    tables.addressing.extension("7000", landmarks::remotePartition, true, Owner::Location, landmarks::vmsLocation);
 }
 
 // Extensions whose owner was deleted without them, as upgrades leave behind.
 void addStrayExtensions(World &world, Tables &tables)
 {
     const std::string partition = world.partitions[2];
-    tables.extensions.add({world.random.guid(), "5901", partition, 1, nullptr, nullptr, landmarks::deletedList,
-                           nullptr, nullptr, nullptr});
-    tables.extensions.add({world.random.guid(), "5902", partition, 1, nullptr, landmarks::deletedHandler, nullptr,
-                           nullptr, nullptr, nullptr});
-    tables.extensions.add({world.random.guid(), "5903", partition, 1, nullptr, nullptr, nullptr,
-                           landmarks::deletedLocation, nullptr, nullptr});
-    tables.extensions.add({world.random.guid(), "5904", partition, 1, landmarks::deletedUser, nullptr, nullptr,
-                           nullptr, nullptr, nullptr});
-    tables.extensions.add({world.random.guid(), "5905", partition, 0, nullptr, nullptr, nullptr, nullptr,
-                           nullptr, nullptr});
-    tables.extensions.add({world.random.guid(), "5906", landmarks::deletedPartition, 1, nullptr, nullptr,
-                           nullptr, nullptr, world.contacts.front(), nullptr});
+    Addressing &addressing = tables.addressing;
+    addressing.extension("5901", partition, true, Owner::List, landmarks::deletedList);
+    addressing.extension("5902", partition, true, Owner::Handler, landmarks::deletedHandler);
+    addressing.extension("5903", partition, true, Owner::Location, landmarks::deletedLocation);
+    addressing.extension("5904", partition, true, Owner::Subscriber, landmarks::deletedUser);
+    addressing.extension("5905", partition, false, Owner::None, {});
+    addressing.extension("5906", landmarks::deletedPartition, true, Owner::Contact, world.contacts.front());
 }
 
 } // namespace
 
 void addPeople(World &world)
 {
-    Tables tables(world.handle);
+    Tables tables(world);
     Aliases aliases;
     addUsers(world, tables, aliases);
     addTemplates(world, tables, aliases);
