@@ -107,7 +107,14 @@ db::Cell QueryCursor::cell(int column) const
     const int type = sqlite3_column_type(statement_, column);
     if (type == SQLITE_NULL)
         return cell;
-    switch (plans_[size_t(column)]) {
+    Plan plan = plans_[size_t(column)];
+    if (plan == Plan::Dynamic) {
+        plan = type == SQLITE_INTEGER ? Plan::Integer
+               : type == SQLITE_FLOAT ? Plan::Real
+               : type == SQLITE_BLOB  ? Plan::Binary
+                                      : Plan::Text;
+    }
+    switch (plan) {
     case Plan::Integer:
         cell.kind = db::Cell::Integer;
         cell.integer = sqlite3_column_int64(statement_, column);
@@ -158,25 +165,6 @@ db::Cell QueryCursor::cell(int column) const
         cell.bytes = textOf(statement_, column);
         break;
     case Plan::Dynamic:
-        switch (type) {
-        case SQLITE_INTEGER:
-            cell.kind = db::Cell::Integer;
-            cell.integer = sqlite3_column_int64(statement_, column);
-            break;
-        case SQLITE_FLOAT:
-            cell.kind = db::Cell::Real;
-            cell.real = sqlite3_column_double(statement_, column);
-            break;
-        case SQLITE_BLOB:
-            cell.kind = db::Cell::Binary;
-            cell.bytes = QByteArrayView(static_cast<const char *>(sqlite3_column_blob(statement_, column)),
-                                        sqlite3_column_bytes(statement_, column));
-            break;
-        default:
-            cell.kind = db::Cell::Text;
-            cell.bytes = textOf(statement_, column);
-            break;
-        }
         break;
     }
     return cell;

@@ -8,15 +8,6 @@
 
 #include <thread>
 
-namespace {
-
-QString joined(const QList<QVariantList> &rows)
-{
-    return DemoFixture::joined(rows);
-}
-
-} // namespace
-
 class DemoQueryTest : public QObject {
     Q_OBJECT
 
@@ -76,7 +67,7 @@ private slots:
         QFETCH(QString, statement);
         QFETCH(QString, rows);
         try {
-            QCOMPARE(joined(DemoFixture::rows(*session_, statement)), rows);
+            QCOMPARE(DemoFixture::joined(DemoFixture::rows(*session_, statement)), rows);
         } catch (const db::Error &error) {
             QFAIL(qPrintable(QStringLiteral("refused: %1 %2").arg(error.number()).arg(error.description())));
         }
@@ -256,12 +247,12 @@ private slots:
     {
         std::unique_ptr<db::Session> session = fixture_->connect();
         session->execute(QStringLiteral("create table tbl_Extra (Name VARCHAR(10) NOT NULL)"), 5);
-        QCOMPARE(joined(DemoFixture::rows(*session, QStringLiteral(
+        QCOMPARE(DemoFixture::joined(DemoFixture::rows(*session, QStringLiteral(
                      "select c.colname, c.coltype, c.collength from systables t, syscolumns c "
                      "where t.tabname = 'tbl_extra' and c.tabid = t.tabid"))),
                  QStringLiteral("name,269,10"));
         session->execute(QStringLiteral("drop table tbl_Extra"), 5);
-        QCOMPARE(joined(DemoFixture::rows(*session, QStringLiteral("select count(*) from systables where tabname = 'tbl_extra'"))),
+        QCOMPARE(DemoFixture::joined(DemoFixture::rows(*session, QStringLiteral("select count(*) from systables where tabname = 'tbl_extra'"))),
                  QStringLiteral("0"));
     }
 
@@ -275,7 +266,7 @@ private slots:
         } catch (const db::Error &error) {
             QCOMPARE(error.number(), db::Error::timeout().number());
         }
-        QCOMPARE(joined(DemoFixture::rows(*session_, QStringLiteral("select count(*) from tbl_Location"))),
+        QCOMPARE(DemoFixture::joined(DemoFixture::rows(*session_, QStringLiteral("select count(*) from tbl_Location"))),
                  QStringLiteral("1"));
     }
 
@@ -302,7 +293,7 @@ private slots:
     {
         std::unique_ptr<db::Session> session = fixture_->connect(QString());
         QVERIFY(session);
-        QCOMPARE(joined(DemoFixture::rows(*session, QStringLiteral("select DisplayName from orviadirdb:tbl_Location"))),
+        QCOMPARE(DemoFixture::joined(DemoFixture::rows(*session, QStringLiteral("select DisplayName from orviadirdb:tbl_Location"))),
                  QStringLiteral("Head office"));
         QCOMPARE(DemoFixture::refusal(*session, QStringLiteral("select * from tbl_Location")).first, -349L);
     }
