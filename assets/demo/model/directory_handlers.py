@@ -246,8 +246,9 @@ CALL_HANDLER_FROM = f"tbl_Handler h inner join tbl_CallHandler c on c.ObjectID =
 RECIPIENT_NOTES = "The recipient column keeps its earlier name Recipient_SubscriberObjectID here; in the table it is Recipient_GlobalUserObjectID."
 
 VIEWS = [
-    View("vw_Handler", "tbl_Handler", "All handlers with their kind and main extension.",
-         f"select h.ObjectID, h.DisplayName, h.ObjectType, d.DTMFAccessID, h.LocationObjectID, h.PartitionObjectID, h.LanguageCode, h.TimeZoneObjectID, h.CreationTime from tbl_Handler h {HANDLER_JOIN}"),
+    View("vw_Handler", "tbl_Handler", "All handlers with their kind.",
+         "select h.ObjectID, h.DisplayName, h.ObjectType, h.LocationObjectID, h.PartitionObjectID, h.LanguageCode, h.TimeZoneObjectID, h.CreationTime from tbl_Handler h",
+         notes="Kept to the handler table alone, so that lookups joining it stay quick; the extensions are in vw_DtmfAccessId."),
     View("vw_CallHandler", "tbl_CallHandler", "Call handlers, including users' primary call handlers and templates.",
          f"select {CALL_HANDLER_COLUMNS} from {CALL_HANDLER_FROM}", notes=RECIPIENT_NOTES),
     View("vw_CallHandlerNonPrimary", "tbl_CallHandler", "Call handlers that belong to no user and are no template: the ones built for callers, such as the opening greeting.",

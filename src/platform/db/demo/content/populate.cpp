@@ -19,7 +19,7 @@ namespace demo {
 
 int contentVersion()
 {
-    return 1;
+    return 2;
 }
 
 void populate(sqlite3 *handle, const ContentOptions &options)
