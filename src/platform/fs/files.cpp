@@ -117,4 +117,9 @@ QStringList listFiles(const QString &folder)
                          QDir::Name | QDir::IgnoreCase);
 }
 
+platform::Error errorOf(const QFileDevice &file)
+{
+    return failureOf(file);
+}
+
 } // namespace fs

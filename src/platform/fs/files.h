@@ -3,6 +3,12 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
+
+namespace platform {
+class Error;
+}
+
 // The file operations the program needs. Failures throw platform::Error with
 // the numbers a file-system object reports (53 file not found, 70 permission
 // denied, 75 path/file access error, 76 path not found), so callers can show
@@ -28,5 +34,8 @@ void removeFile(const QString &path);
 // The names of the files (not folders) in the folder, sorted by name without
 // regard to case.
 QStringList listFiles(const QString &folder);
+
+// The failure of a file the caller opened or wrote itself, numbered as above.
+platform::Error errorOf(const QFileDevice &file);
 
 } // namespace fs

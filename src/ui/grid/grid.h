@@ -145,10 +145,13 @@ public:
     // column keys, one row per record from the first. Throws db::Error.
     void bindRecordset(db::Recordset &recordset);
 
-    // Every cell, caption row included, as comma-separated text: CRLF line
-    // ends; a field holding a comma, a double quote, CR or LF is quoted with
-    // its quotes doubled.
-    bool writeCsv(QIODevice &device) const;
+    // Which rows a comma-separated write takes: every row, or only those that
+    // isRowVisible() reports.
+    enum class CsvRows { All, Visible };
+    // Every cell of the rows, caption row included, as comma-separated text:
+    // CRLF line ends; a field holding a comma, a double quote, CR or LF is
+    // quoted with its quotes doubled.
+    bool writeCsv(QIODevice &device, CsvRows which = CsvRows::All) const;
     // Written whole or not at all; false with a reason on failure. Both return
     // false when the device refuses a write.
     bool saveCsv(const QString &fileName, QString *error = nullptr) const;

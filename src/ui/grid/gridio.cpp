@@ -59,12 +59,15 @@ void Grid::bindRecordset(db::Recordset &recordset)
     }
 }
 
-bool Grid::writeCsv(QIODevice &device) const
+bool Grid::writeCsv(QIODevice &device, CsvRows which) const
 {
     QByteArray out;
     out.reserve(CsvFlushBytes + 64 * 1024);
     std::vector<QByteArrayView> fields;
+    const bool everyRow = which == CsvRows::All || hiddenRows_.isEmpty();
     for (int row = 0; row < rows(); ++row) {
+        if (!everyRow && !isRowVisible(row))
+            continue;
         model_->rowTexts(row, fields);
         appendCsvRow(out, fields);
         if (out.size() >= CsvFlushBytes) {
