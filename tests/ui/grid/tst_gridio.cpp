@@ -2,6 +2,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/odbc/odbcdriver.h"
 #include "platform/db/recordset.h"
+#include "support/strictcsv.h"
 #include "support/testregistry.h"
 #include "ui/grid/grid.h"
 
@@ -17,67 +18,9 @@
 // Text into the grid from a record set, and out of it as comma-separated text.
 namespace {
 
-using Table = QList<QStringList>;
-
-// Reads comma-separated text by the common rules and nothing looser: records
-// end in CR LF, a quoted field may hold anything with its quotes doubled, an
-// unquoted one no quote, CR or LF. Anything else is refused.
-std::optional<Table> readCsvStrictly(const QByteArray &bytes)
-{
-    Table table;
-    QStringList record;
-    QByteArray field;
-    qsizetype at = 0;
-    const qsizetype end = bytes.size();
-    while (at < end) {
-        field.clear();
-        if (bytes[at] == '"') {
-            for (++at;; ++at) {
-                if (at >= end)
-                    return std::nullopt; // unterminated
-                if (bytes[at] == '"') {
-                    if (at + 1 < end && bytes[at + 1] == '"') {
-                        field += '"';
-                        ++at;
-                        continue;
-                    }
-                    ++at;
-                    break;
-                }
-                field += bytes[at];
-            }
-        } else {
-            while (at < end && bytes[at] != ',' && bytes[at] != '\r') {
-                if (bytes[at] == '"' || bytes[at] == '\n')
-                    return std::nullopt;
-                field += bytes[at++];
-            }
-        }
-        record << QString::fromUtf8(field);
-        if (at < end && bytes[at] == ',') {
-            ++at;
-            continue;
-        }
-        if (bytes.mid(at, 2) != "\r\n")
-            return std::nullopt;
-        at += 2;
-        table << record;
-        record.clear();
-    }
-    return table;
-}
-
-Table gridTable(const ui::Grid &grid)
-{
-    Table table;
-    for (int row = 0; row < grid.rows(); ++row) {
-        QStringList record;
-        for (int col = 0; col < grid.cols(); ++col)
-            record << grid.text(row, col);
-        table << record;
-    }
-    return table;
-}
+using testing::gridTable;
+using testing::readCsvStrictly;
+using Table = testing::CsvTable;
 
 class GridIoTest final : public QObject {
     Q_OBJECT
