@@ -3,9 +3,9 @@
 // writing the same table as CSV.
 
 #include "benchdata.h"
-#include "gridfill.h"
 #include "peakmemory.h"
 
+#include "browser/windows/gridloading.h"
 #include "platform/db/odbc/odbcdriver.h"
 #include "platform/db/recordset.h"
 #include "ui/grid/grid.h"
@@ -80,7 +80,7 @@ Load loadRun(const QString &database)
     connection.open(QStringLiteral("Driver=SQLite3;Database=%1;StepAPI=1").arg(database));
     recordset.open(QStringLiteral("select * from t"), connection, db::CursorLocation::Client);
     load.openProcessor = processorSeconds(RUSAGE_SELF) - processor;
-    fillGrid(grid, recordset);
+    browser::LoadGridFromRecordset(grid, &recordset);
     load.time = {timer.nsecsElapsed() / 1e9, processorSeconds(RUSAGE_SELF) - processor};
     load.memoryGrowth = peakmemory::peak() - before;
     load.gridRows = grid.rows() - 1;

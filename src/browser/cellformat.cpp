@@ -4,10 +4,22 @@
 
 #include <array>
 #include <charconv>
+#include <cstring>
 
 namespace browser {
 
 namespace {
+
+// Appends without the general insertion path of QByteArray, which costs more
+// than the copy for the short texts of a cell.
+void put(QByteArray &out, QByteArrayView bytes)
+{
+    if (bytes.isEmpty())
+        return;
+    const qsizetype at = out.size();
+    out.resize(at + bytes.size());
+    std::memcpy(out.data() + at, bytes.data(), size_t(bytes.size()));
+}
 
 bool isControlChar(char c)
 {
@@ -31,8 +43,8 @@ void appendNumber(QByteArray &out, const db::Cell &cell, int adoType)
     char *const first = buffer.data();
     char *last = first;
     if (adoType == db::ado::Boolean || cell.kind == db::Cell::Boolean) {
-        out += (cell.kind == db::Cell::Real ? cell.real != 0 : cell.integer != 0)
-            ? QByteArrayView("True") : QByteArrayView("False");
+        put(out, (cell.kind == db::Cell::Real ? cell.real != 0 : cell.integer != 0)
+                     ? QByteArrayView("True") : QByteArrayView("False"));
         return;
     }
     if (cell.kind == db::Cell::Integer) {
@@ -48,7 +60,7 @@ void appendNumber(QByteArray &out, const db::Cell &cell, int adoType)
                 *p = 'E';
         }
     }
-    out.append(first, last - first);
+    put(out, QByteArrayView(first, last - first));
 }
 
 // Dates and times arrive as ISO text; a time alone sits on the zero day of the
@@ -74,13 +86,17 @@ bool appendDateText(QByteArray &out, QByteArrayView value)
     }
     if (date.isEmpty() && !timeFound)
         return false;
-    out += date.isEmpty() ? QByteArrayView("1899-12-30") : date;
-    out += ':';
-    out += hours;
-    out += '-';
-    out += minutes;
-    out += '-';
-    out += seconds;
+    if (date.isEmpty())
+        date = "1899-12-30";
+    char text[19];
+    std::memcpy(text, date.data(), 10);
+    text[10] = ':';
+    std::memcpy(text + 11, hours.data(), 2);
+    text[13] = '-';
+    std::memcpy(text + 14, minutes.data(), 2);
+    text[16] = '-';
+    std::memcpy(text + 17, seconds.data(), 2);
+    put(out, QByteArrayView(text, sizeof text));
     return true;
 }
 
@@ -160,13 +176,20 @@ bool isValidUtf8(QByteArrayView text)
     return true;
 }
 
+// Eight bytes at a time: this looks at every byte of every short text loaded.
 bool hasHighBytes(QByteArrayView text)
 {
-    for (const char c : text) {
-        if (quint8(c) >= 0x80)
-            return true;
+    const char *at = text.data();
+    const char *const end = at + text.size();
+    quint64 high = 0;
+    for (; end - at >= 8; at += 8) {
+        quint64 word;
+        std::memcpy(&word, at, sizeof word);
+        high |= word;
     }
-    return false;
+    for (; at != end; ++at)
+        high |= quint8(*at);
+    return (high & 0x8080808080808080ull) != 0;
 }
 
 } // namespace
@@ -176,7 +199,7 @@ void appendValueText(QByteArray &out, const db::Cell &cell, int adoType)
     if (cell.isNull())
         return;
     if (isTextCell(cell))
-        out += cell.bytes;
+        put(out, cell.bytes);
     else
         appendNumber(out, cell, adoType);
 }
@@ -187,7 +210,7 @@ void appendCellText(QByteArray &out, const db::Cell &cell, int adoType)
     case db::ado::Binary:
     case db::ado::VarBinary:
     case db::ado::LongVarBinary:
-        out += QByteArrayView("{binary}");
+        put(out, "{binary}");
         return;
     default:
         break;
@@ -205,17 +228,17 @@ void appendCellText(QByteArray &out, const db::Cell &cell, int adoType)
         return;
     case db::ado::LongVarChar:
     case db::ado::LongVarWChar:
-        out += cell.bytes;
+        put(out, cell.bytes);
         return;
     case db::ado::Date:
     case db::ado::DBDate:
     case db::ado::DBTime:
     case db::ado::DBTimeStamp:
         if (!appendDateText(out, cell.bytes))
-            out += stripLeadingControlChars(cell.bytes);
+            put(out, stripLeadingControlChars(cell.bytes));
         return;
     default:
-        out += stripLeadingControlChars(cell.bytes);
+        put(out, stripLeadingControlChars(cell.bytes));
         return;
     }
 }
@@ -247,28 +270,31 @@ QString StripControlChars(const QString &text, bool leadingOnly)
 void appendRepairedUtf8(QByteArray &out, QByteArrayView utf8)
 {
     if (!hasHighBytes(utf8)) {
-        out += utf8;
+        put(out, utf8);
         return;
     }
     // Each character back to the byte the code page read it from; the result is
-    // the stored text only when those bytes are UTF-8 themselves.
+    // the stored text only when those bytes are UTF-8 themselves. It is never
+    // longer than the text it comes from.
     const qsizetype start = out.size();
+    out.resize(start + utf8.size());
+    char *const first = out.data() + start;
+    char *last = first;
     char32_t character = 0;
     for (qsizetype at = 0; at < utf8.size();) {
         const int length = decodeUtf8(utf8, at, character);
         const int byte = length == 0 ? -1 : westernByte(character);
         if (byte < 0) {
-            out.truncate(start);
-            out += utf8;
+            std::memcpy(first, utf8.data(), size_t(utf8.size()));
             return;
         }
-        out += char(byte);
+        *last++ = char(byte);
         at += length;
     }
-    if (!isValidUtf8(QByteArrayView(out).sliced(start))) {
-        out.truncate(start);
-        out += utf8;
-    }
+    if (isValidUtf8(QByteArrayView(first, last - first)))
+        out.truncate(start + (last - first));
+    else
+        std::memcpy(first, utf8.data(), size_t(utf8.size()));
 }
 
 QString RepairUtf8(const QString &text)

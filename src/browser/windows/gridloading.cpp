@@ -53,13 +53,14 @@ void LoadGridFromRecordset(ui::Grid &grid, db::Recordset *recordset)
     if (expected > 0)
         grid.reserveRows(int(qMin<qint64>(expected + 1, INT_MAX)));
 
-    // One buffer for the whole row: the cells are formatted into it first and
-    // viewed afterwards, since appending may move it.
+    // One buffer for the whole row, kept from row to row: the cells are
+    // formatted into it first and viewed afterwards, since appending may move it.
     QByteArray row;
+    row.reserve(4096);
     std::vector<qsizetype> ends(size_t(count), 0);
     std::vector<QByteArrayView> cells(static_cast<size_t>(count));
     while (!recordset->eof()) {
-        row.clear();
+        row.resize(0);
         for (int i = 0; i < count; ++i) {
             try {
                 appendCellText(row, recordset->cell(i), fields[size_t(i)].type);

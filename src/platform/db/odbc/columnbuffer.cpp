@@ -1,5 +1,6 @@
 #include "platform/db/odbc/columnbuffer.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace db::odbc {
@@ -20,44 +21,31 @@ bool fitsBuffer(SQLULEN columnSize)
     return columnSize > 0 && columnSize <= widestBoundColumn;
 }
 
-char *digits(char *out, unsigned value, int count)
+// Room for the text of any 64-bit integer, and of a date-time with a fraction
+// of nanoseconds, each with the terminating zero.
+constexpr SQLLEN integerWidth = 24;
+constexpr SQLLEN dateTimeWidth = 40;
+
+bool digitsAt(QByteArrayView text, qsizetype at, qsizetype count)
 {
-    for (int i = count - 1; i >= 0; --i) {
-        out[i] = char('0' + value % 10);
-        value /= 10;
-    }
-    return out + count;
+    if (at + count > text.size())
+        return false;
+    for (qsizetype i = at; i < at + count; ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return true;
 }
 
-char *writeDate(char *out, int year, unsigned month, unsigned day)
+bool isIsoDate(QByteArrayView text)
 {
-    out = digits(out, unsigned(qBound(0, year, 9999)), 4);
-    *out++ = '-';
-    out = digits(out, month, 2);
-    *out++ = '-';
-    return digits(out, day, 2);
+    return text.size() >= 10 && digitsAt(text, 0, 4) && text[4] == '-' && digitsAt(text, 5, 2)
+           && text[7] == '-' && digitsAt(text, 8, 2);
 }
 
-char *writeTime(char *out, unsigned hour, unsigned minute, unsigned second)
+bool isIsoTime(QByteArrayView text)
 {
-    out = digits(out, hour, 2);
-    *out++ = ':';
-    out = digits(out, minute, 2);
-    *out++ = ':';
-    return digits(out, second, 2);
-}
-
-// Milliseconds as ".fff"; finer fractions keep all their digits.
-char *writeFraction(char *out, SQLUINTEGER nanoseconds)
-{
-    if (nanoseconds == 0)
-        return out;
-    *out++ = '.';
-    if (nanoseconds % 1000000 == 0)
-        return digits(out, nanoseconds / 1000000, 3);
-    if (nanoseconds % 1000 == 0)
-        return digits(out, nanoseconds / 1000, 6);
-    return digits(out, nanoseconds, 9);
+    return text.size() >= 8 && digitsAt(text, 0, 2) && text[2] == ':' && digitsAt(text, 3, 2)
+           && text[5] == ':' && digitsAt(text, 6, 2);
 }
 
 } // namespace
@@ -82,13 +70,16 @@ ColumnBuffer::ColumnBuffer(SQLSMALLINT sqlType, SQLULEN columnSize, bool getData
         long_ = sqlType == SQL_LONGVARBINARY || !getDataBeyondBlocks || !fitsBuffer(columnSize);
         width_ = long_ ? longValueStart : SQLLEN(columnSize);
         break;
+    // Integers, dates and times are read as the driver's text and parsed here:
+    // drivers that hold them as text (SQLite's does) would otherwise turn text
+    // into a number and we would turn it back into text for every cell shown.
     case SQL_TINYINT:
     case SQL_SMALLINT:
     case SQL_INTEGER:
     case SQL_BIGINT:
         kind_ = Cell::Integer;
-        valueType_ = SQL_C_SBIGINT;
-        width_ = sizeof(SQLBIGINT);
+        valueType_ = SQL_C_CHAR;
+        width_ = integerWidth;
         break;
     case SQL_BIT:
         kind_ = Cell::Boolean;
@@ -105,20 +96,20 @@ ColumnBuffer::ColumnBuffer(SQLSMALLINT sqlType, SQLULEN columnSize, bool getData
     case SQL_TYPE_DATE:
     case SQL_DATE:
         kind_ = Cell::Date;
-        valueType_ = SQL_C_TYPE_DATE;
-        width_ = sizeof(SQL_DATE_STRUCT);
+        valueType_ = SQL_C_CHAR;
+        width_ = dateTimeWidth;
         break;
     case SQL_TYPE_TIME:
     case SQL_TIME:
         kind_ = Cell::Time;
-        valueType_ = SQL_C_TYPE_TIME;
-        width_ = sizeof(SQL_TIME_STRUCT);
+        valueType_ = SQL_C_CHAR;
+        width_ = dateTimeWidth;
         break;
     case SQL_TYPE_TIMESTAMP:
     case SQL_TIMESTAMP:
         kind_ = Cell::DateTime;
-        valueType_ = SQL_C_TYPE_TIMESTAMP;
-        width_ = sizeof(SQL_TIMESTAMP_STRUCT);
+        valueType_ = SQL_C_CHAR;
+        width_ = dateTimeWidth;
         break;
     case SQL_DECIMAL:
     case SQL_NUMERIC:
@@ -185,11 +176,56 @@ Cell ColumnBuffer::cell(SQLULEN row) const
 
 Cell ColumnBuffer::wholeCell() const
 {
-    Cell cell;
     if (wholeIsNull_)
+        return {};
+    return textCell(QByteArrayView(whole_));
+}
+
+// A value the driver gave as text, as the cell of its column's kind. Dates and
+// times are handed over as ISO text: a date-time written with a "T" gets the
+// space, one without its time becomes a date. A value that does not read as
+// its kind is handed over as the text it came as.
+Cell ColumnBuffer::textCell(QByteArrayView text) const
+{
+    Cell cell;
+    cell.bytes = text;
+    switch (kind_) {
+    case Cell::Text:
+    case Cell::Binary:
+        cell.kind = kind_;
         return cell;
-    cell.kind = kind_;
-    cell.bytes = QByteArrayView(whole_);
+    case Cell::Integer: {
+        const auto [end, error] = std::from_chars(text.begin(), text.end(), cell.integer);
+        cell.kind = error == std::errc() && end == text.end() ? Cell::Integer : Cell::Text;
+        if (cell.kind == Cell::Integer)
+            cell.bytes = {};
+        return cell;
+    }
+    case Cell::Time:
+        cell.kind = isIsoTime(text) ? Cell::Time : Cell::Text;
+        return cell;
+    case Cell::Date:
+    case Cell::DateTime:
+        break;
+    default:
+        cell.kind = Cell::Text;
+        return cell;
+    }
+    if (!isIsoDate(text)) {
+        cell.kind = Cell::Text;
+        return cell;
+    }
+    if (kind_ == Cell::Date || text.size() == 10) {
+        cell.kind = Cell::Date;
+        cell.bytes = text.first(10);
+        return cell;
+    }
+    cell.kind = Cell::DateTime;
+    if (text[10] == 'T' && text.size() <= qsizetype(sizeof text_)) {
+        std::memcpy(text_, text.data(), size_t(text.size()));
+        text_[10] = ' ';
+        cell.bytes = QByteArrayView(text_, text.size());
+    }
     return cell;
 }
 
@@ -210,42 +246,18 @@ Cell ColumnBuffer::boundCell(SQLULEN row) const
     case Cell::Binary:
         cell.bytes = QByteArrayView(value, qMin(length, width_));
         break;
-    case Cell::Integer: {
-        SQLBIGINT number;
-        std::memcpy(&number, value, sizeof number);
-        cell.integer = number;
-        break;
-    }
     case Cell::Boolean:
         cell.integer = *reinterpret_cast<const SQLCHAR *>(value) != 0;
         break;
     case Cell::Real:
         std::memcpy(&cell.real, value, sizeof cell.real);
         break;
-    case Cell::Date: {
-        SQL_DATE_STRUCT date;
-        std::memcpy(&date, value, sizeof date);
-        const char *end = writeDate(text_, date.year, date.month, date.day);
-        cell.bytes = QByteArrayView(text_, end - text_);
+    case Cell::Integer:
+    case Cell::Date:
+    case Cell::Time:
+    case Cell::DateTime:
+        cell = textCell(QByteArrayView(value, qMin(length, width_ - 1)));
         break;
-    }
-    case Cell::Time: {
-        SQL_TIME_STRUCT time;
-        std::memcpy(&time, value, sizeof time);
-        const char *end = writeTime(text_, time.hour, time.minute, time.second);
-        cell.bytes = QByteArrayView(text_, end - text_);
-        break;
-    }
-    case Cell::DateTime: {
-        SQL_TIMESTAMP_STRUCT stamp;
-        std::memcpy(&stamp, value, sizeof stamp);
-        char *end = writeDate(text_, stamp.year, stamp.month, stamp.day);
-        *end++ = ' ';
-        end = writeTime(end, stamp.hour, stamp.minute, stamp.second);
-        end = writeFraction(end, stamp.fraction);
-        cell.bytes = QByteArrayView(text_, end - text_);
-        break;
-    }
     case Cell::Null:
         break;
     }

@@ -54,6 +54,7 @@ public:
 private:
     Cell wholeCell() const;
     Cell boundCell(SQLULEN row) const;
+    Cell textCell(QByteArrayView text) const;
 
     Cell::Kind kind_;
     SQLSMALLINT valueType_;
@@ -64,7 +65,7 @@ private:
     QByteArray whole_;
     bool hasWhole_ = false;
     bool wholeIsNull_ = false;
-    // Dates and times are bound as structures and handed over as ISO text.
+    // A date-time the driver wrote with a "T", rewritten with a space.
     mutable char text_[40] = {};
 };
 
