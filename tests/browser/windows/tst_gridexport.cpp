@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -250,6 +251,8 @@ void GridExportTest::cancelWritesNothing()
     dialogs.cancelFile();
     browser::GridExport exporter(grid, dialogs);
     // A proposed name that would land in the working folder if it were used.
+    const QString working = QDir::currentPath();
+    const auto restore = qScopeGuard([&working] { QDir::setCurrent(working); });
     QVERIFY(QDir::setCurrent(folder_->path()));
     exporter.exportEntireGrid(QStringLiteral("vw_user"));
     exporter.exportVisibleRows(QStringLiteral("vw_user"));
