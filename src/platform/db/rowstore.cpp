@@ -1,6 +1,7 @@
 #include "platform/db/rowstore.h"
 
 #include "platform/db/driver.h"
+#include "platform/varint.h"
 
 #include <cstring>
 
@@ -8,41 +9,10 @@ namespace db {
 
 namespace {
 
+namespace varint = platform::varint;
+
 constexpr size_t firstBlock = 4 * 1024;
 constexpr size_t largestBlock = 1024 * 1024;
-constexpr size_t longestNumber = 10; // bytes of a 64-bit number in 7-bit groups
-
-char *putNumber(char *out, quint64 value)
-{
-    while (value >= 0x80) {
-        *out++ = char(value | 0x80);
-        value >>= 7;
-    }
-    *out++ = char(value);
-    return out;
-}
-
-const char *getNumber(const char *in, quint64 &value)
-{
-    value = 0;
-    for (int shift = 0;; shift += 7) {
-        const auto byte = quint8(*in++);
-        value |= quint64(byte & 0x7f) << shift;
-        if (byte < 0x80)
-            return in;
-    }
-}
-
-// Small negative numbers stay short: 0, -1, 1, -2, 2 … become 0, 1, 2, 3, 4 …
-quint64 zigzag(qint64 value)
-{
-    return (quint64(value) << 1) ^ quint64(value >> 63);
-}
-
-qint64 unzigzag(quint64 value)
-{
-    return qint64(value >> 1) ^ -qint64(value & 1);
-}
 
 bool hasBytes(Cell::Kind kind)
 {
@@ -78,7 +48,7 @@ void RowStore::append(const Cursor &cursor)
     size_t most = 0;
     for (int i = 0; i < columnCount_; ++i) {
         scratch_[size_t(i)] = cursor.cell(i);
-        most += 1 + longestNumber + size_t(scratch_[size_t(i)].bytes.size());
+        most += 1 + varint::longest + size_t(scratch_[size_t(i)].bytes.size());
     }
     char *const start = reserve(most);
     char *out = start;
@@ -86,12 +56,12 @@ void RowStore::append(const Cursor &cursor)
         *out++ = char(cell.kind);
         if (hasBytes(cell.kind)) {
             const auto length = size_t(cell.bytes.size());
-            out = putNumber(out, length);
+            out = varint::write(out, length);
             if (length)
                 std::memcpy(out, cell.bytes.data(), length);
             out += length;
         } else if (cell.kind == Cell::Integer || cell.kind == Cell::Boolean) {
-            out = putNumber(out, zigzag(cell.integer));
+            out = varint::write(out, varint::zigzag(cell.integer));
         } else if (cell.kind == Cell::Real) {
             std::memcpy(out, &cell.real, sizeof cell.real);
             out += sizeof cell.real;
@@ -112,13 +82,13 @@ void RowStore::read(qint64 row, std::vector<Cell> &cells) const
         cell.kind = Cell::Kind(quint8(*in++));
         if (hasBytes(cell.kind)) {
             quint64 length;
-            in = getNumber(in, length);
+            in = varint::read(in, length);
             cell.bytes = QByteArrayView(in, qsizetype(length));
             in += length;
         } else if (cell.kind == Cell::Integer || cell.kind == Cell::Boolean) {
             quint64 value;
-            in = getNumber(in, value);
-            cell.integer = unzigzag(value);
+            in = varint::read(in, value);
+            cell.integer = varint::unzigzag(value);
         } else if (cell.kind == Cell::Real) {
             std::memcpy(&cell.real, in, sizeof cell.real);
             in += sizeof cell.real;

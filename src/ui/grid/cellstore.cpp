@@ -1,5 +1,7 @@
 #include "ui/grid/cellstore.h"
 
+#include "platform/varint.h"
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -7,6 +9,8 @@
 namespace ui {
 
 namespace {
+
+namespace varint = platform::varint;
 
 // Small grids stay small; big ones grow in blocks of a size that never needs
 // a copy of everything held so far.
@@ -31,39 +35,6 @@ quint32 offsetOf(quint64 location)
     return quint32(location & 0xffffffffu);
 }
 
-int varintSize(quint64 value)
-{
-    int size = 1;
-    while (value >= 0x80) {
-        value >>= 7;
-        ++size;
-    }
-    return size;
-}
-
-char *writeVarint(char *out, quint64 value)
-{
-    while (value >= 0x80) {
-        *out++ = char(quint8(value) | 0x80);
-        value >>= 7;
-    }
-    *out++ = char(value);
-    return out;
-}
-
-const char *readVarint(const char *in, quint64 &value)
-{
-    value = 0;
-    int shift = 0;
-    for (;;) {
-        const auto byte = quint8(*in++);
-        value |= quint64(byte & 0x7f) << shift;
-        if ((byte & 0x80) == 0)
-            return in;
-        shift += 7;
-    }
-}
-
 // Trailing empty cells are not stored.
 int storedCount(std::span<const QByteArrayView> cells)
 {
@@ -75,17 +46,17 @@ int storedCount(std::span<const QByteArrayView> cells)
 
 qsizetype encodedSize(std::span<const QByteArrayView> cells)
 {
-    qsizetype size = varintSize(cells.size());
+    qsizetype size = varint::size(cells.size());
     for (QByteArrayView cell : cells)
-        size += varintSize(quint64(cell.size())) + cell.size();
+        size += varint::size(quint64(cell.size())) + cell.size();
     return size;
 }
 
 void encode(char *out, std::span<const QByteArrayView> cells)
 {
-    out = writeVarint(out, cells.size());
+    out = varint::write(out, cells.size());
     for (QByteArrayView cell : cells) {
-        out = writeVarint(out, quint64(cell.size()));
+        out = varint::write(out, quint64(cell.size()));
         if (!cell.isEmpty())
             std::memcpy(out, cell.data(), size_t(cell.size()));
         out += cell.size();
@@ -96,10 +67,10 @@ void encode(char *out, std::span<const QByteArrayView> cells)
 qsizetype encodedLength(const char *start)
 {
     quint64 count = 0;
-    const char *in = readVarint(start, count);
+    const char *in = varint::read(start, count);
     for (quint64 i = 0; i < count; ++i) {
         quint64 length = 0;
-        in = readVarint(in, length);
+        in = varint::read(in, length);
         in += length;
     }
     return in - start;
@@ -109,11 +80,11 @@ qsizetype encodedLength(const char *start)
 int decode(const char *row, std::vector<QByteArrayView> &cells, int limit)
 {
     quint64 count = 0;
-    row = readVarint(row, count);
+    row = varint::read(row, count);
     const int readable = std::min(int(count), limit);
     for (int i = 0; i < readable; ++i) {
         quint64 length = 0;
-        row = readVarint(row, length);
+        row = varint::read(row, length);
         cells[i] = QByteArrayView(row, qsizetype(length));
         row += length;
     }
@@ -176,15 +147,15 @@ QByteArrayView CellStore::text(int row, int col) const
     if (in == nullptr)
         return {};
     quint64 count = 0;
-    in = readVarint(in, count);
+    in = varint::read(in, count);
     if (quint64(col) >= count)
         return {};
     quint64 length = 0;
     for (int i = 0; i < col; ++i) {
-        in = readVarint(in, length);
+        in = varint::read(in, length);
         in += length;
     }
-    in = readVarint(in, length);
+    in = varint::read(in, length);
     return QByteArrayView(in, qsizetype(length));
 }
 
