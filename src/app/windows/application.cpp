@@ -18,7 +18,7 @@ namespace app {
 struct Application::State {
     State(const ApplicationSetup &setup)
         : parameters(setup.driver), registry(setup.paths.registryFile()),
-          settings(setup.settingsFile), commandLine(setup.commandLine)
+          settings(setup.settingsFile), paths(setup.paths), commandLine(setup.commandLine)
     {
         if (!setup.dialogs)
             ownDialogs = std::make_unique<ui::WidgetDialogs>();
@@ -47,6 +47,7 @@ struct Application::State {
     OrviaVersion version;
     registry::RegistryAPI registry;
     settings::Settings settings;
+    const platform::AppPaths &paths;
     QString commandLine;
     std::unique_ptr<ui::Dialogs> ownDialogs;
     ui::Dialogs *dialogs = nullptr;
@@ -94,7 +95,8 @@ void Application::showMainWindow()
         return;
     state_->main = std::make_unique<frmMain>(MainServices{state_->parameters, state_->version,
                                                           *state_->login, state_->settings,
-                                                          *state_->dialogs, state_->commandLine,
+                                                          *state_->dialogs, state_->paths,
+                                                          state_->commandLine,
                                                           [this] { state_->showHelp(); }});
     if (auto *widgetDialogs = dynamic_cast<ui::WidgetDialogs *>(state_->ownDialogs.get()))
         widgetDialogs->setParent(state_->main.get());

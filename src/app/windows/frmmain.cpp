@@ -5,10 +5,13 @@
 #include "app/mainsettings.h"
 #include "app/orviaversion.h"
 #include "app/twips.h"
+#include "app/windows/databasecatalog.h"
 #include "app/windows/frmremoteconnection.h"
 #include "app/windows/frmsplashscreen.h"
 #include "app/windows/splitterbar.h"
+#include "app/windows/tabledataview.h"
 #include "platform/db/recordset.h"
+#include "platform/xml/document.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/grid/grid.h"
 
@@ -40,6 +43,14 @@ frmMain::frmMain(MainServices services, QWidget *parent)
     controls_ = MainControls::build(*this, *area);
     setStatusBar(controls_.StatusBar1);
     splash_ = new frmSplashScreen(this);
+    xmlDictionary_ = std::make_unique<xml::Document>();
+    const MainWindowParts parts{*this,    services_, controls_, menus_,
+                                *splash_, tableList, columnList, tableData};
+    dataView_ = std::make_unique<TableDataView>(parts, *xmlDictionary_);
+    catalog_ = std::make_unique<DatabaseCatalog>(parts, *xmlDictionary_, *dataView_);
+    connect(catalog_.get(), &DatabaseCatalog::databaseInitialised, this,
+            &frmMain::databaseInitialised);
+    connect(dataView_.get(), &TableDataView::dataGridRefilled, this, &frmMain::dataGridRefilled);
 
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
@@ -72,15 +83,8 @@ void frmMain::connectMenus()
         menus_.mnuHelp->setEnabled(true);
         connect(menus_.mnuHelp, &QAction::triggered, this, [this] { services_.showHelp(); });
     }
-    connect(menus_.mnuUseTables, &QAction::triggered, this,
-            [this](bool checked) { mnuUseTablesOrViews_Click(menus_.mnuUseTables, checked); });
-    connect(menus_.mnuUseViews, &QAction::triggered, this,
-            [this](bool checked) { mnuUseTablesOrViews_Click(menus_.mnuUseViews, checked); });
     connect(menus_.mnuShowWhereClause, &QAction::triggered, this,
             &frmMain::mnuShowWhereClause_Click);
-    connect(menus_.mnuShowDataAll, &QAction::triggered, this, &frmMain::mnuShowDataAll_Click);
-    connect(menus_.mnuShowDataTop100, &QAction::triggered, this,
-            &frmMain::mnuShowDataTop100_Click);
     connect(menus_.mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::mnuAlwaysOnTop_Click);
 }
 
@@ -115,11 +119,36 @@ bool frmMain::Form_Load()
     menus_.mnuUseViews->setChecked(true);
     menus_.mnuUseTables->setChecked(false);
 
+    bool reconnect = false;
+    InitalizeDB(reconnect);
     Form_Resize();
+    bool newTable = true;
+    UpdateTableInformation(newTable);
     QApplication::restoreOverrideCursor();
     splash_->close();
     controls_.timerBlink->start();
+    controls_.timerKeepAlive->start();
     return true;
+}
+
+bool frmMain::InitalizeDB(bool &reconnect)
+{
+    return catalog_->InitalizeDB(reconnect);
+}
+
+void frmMain::UpdateTableInformation(bool &newTable)
+{
+    dataView_->UpdateTableInformation(newTable);
+}
+
+QString frmMain::strGetTabID(const QString &table)
+{
+    return catalog_->strGetTabID(table);
+}
+
+const xml::Document &frmMain::xmlDictionary() const
+{
+    return *xmlDictionary_;
 }
 
 void frmMain::applyMenuSwitches()
@@ -323,13 +352,6 @@ void frmMain::timerBlink_Timer()
     controls_.timerBlink->stop();
 }
 
-void frmMain::mnuUseTablesOrViews_Click(QAction *clicked, bool checked)
-{
-    // The two items always toggle as a pair.
-    QAction *other = clicked == menus_.mnuUseTables ? menus_.mnuUseViews : menus_.mnuUseTables;
-    other->setChecked(!checked);
-}
-
 void frmMain::mnuShowWhereClause_Click()
 {
     const bool shown = menus_.mnuShowWhereClause->isChecked();
@@ -337,20 +359,6 @@ void frmMain::mnuShowWhereClause_Click()
     if (shown)
         controls_.tabInfo->setCurrentIndex(MainControls::whereTab);
     Form_Resize();
-}
-
-void frmMain::mnuShowDataAll_Click()
-{
-    menus_.mnuShowDataAll->setChecked(true);
-    menus_.mnuShowDataTop100->setChecked(false);
-    controls_.lblMaxRowsWarning->setVisible(false);
-}
-
-void frmMain::mnuShowDataTop100_Click()
-{
-    menus_.mnuShowDataTop100->setChecked(true);
-    menus_.mnuShowDataAll->setChecked(false);
-    controls_.lblMaxRowsWarning->setVisible(true);
 }
 
 void frmMain::mnuAlwaysOnTop_Click()

@@ -4,6 +4,7 @@
 #include "app/mainlayout.h"
 #include "app/windows/maincontrols.h"
 #include "app/windows/mainmenus.h"
+#include "app/windows/mainservices.h"
 
 #include <QMainWindow>
 
@@ -13,31 +14,15 @@
 namespace db {
 class Recordset;
 }
-namespace settings {
-class Settings;
-}
-namespace ui {
-class Dialogs;
+namespace xml {
+class Document;
 }
 
 namespace app {
 
-class ConnectionParameters;
-class OrviaVersion;
-class frmRemoteConnection;
+class DatabaseCatalog;
+class TableDataView;
 class frmSplashScreen;
-
-// What the main window works with.
-struct MainServices {
-    ConnectionParameters &parameters;
-    OrviaVersion &version;
-    frmRemoteConnection &login;
-    settings::Settings &settings;
-    ui::Dialogs &dialogs;
-    QString commandLine; // the program's switches, as given
-    // Shows the help window; "Help" stays disabled without it.
-    std::function<void()> showHelp;
-};
 
 // The hub: menus, the table and column lists, the information tabs and the data
 // grid, divided by a splitter that the user drags.
@@ -56,6 +41,19 @@ public:
     void LoadSettings();
     void SaveSettings();
     void timerBlink_Timer();
+
+    // Rebuilds the table list, the dictionary and the first table's view for
+    // the checked database; false after a reported failure.
+    bool InitalizeDB(bool &reconnect);
+    // Shows the table selected in gridTables (see TableDataView).
+    void UpdateTableInformation(bool &newTable);
+    // The tabid of a table of the current database; empty when not found.
+    QString strGetTabID(const QString &table);
+    // The dictionary of the current database (lower case throughout); empty
+    // until a dictionary file was loaded.
+    const xml::Document &xmlDictionary() const;
+    DatabaseCatalog &catalog() { return *catalog_; }
+    TableDataView &dataView() { return *dataView_; }
 
     const MainControls &controls() const { return controls_; }
     const MainMenus &menus() const { return menus_; }
@@ -77,6 +75,14 @@ signals:
     // ExitProgram has saved the settings and closed the record sets; the
     // program ends at once.
     void programEnded();
+    // Hook: a database initialisation (a switch, a table/view mode change, the
+    // start-up) has ended, well or not. The jump history, the Back button and
+    // the errors already reported belong to the old table list. Emitted before
+    // the first table of the new list is shown.
+    void databaseInitialised();
+    // Hook: gridData holds new rows (a table shown, an applied clause, a
+    // refresh); what was known about the cell under the pointer is stale.
+    void dataGridRefilled();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -85,10 +91,7 @@ protected:
 
 private:
     void connectMenus();
-    void mnuUseTablesOrViews_Click(QAction *clicked, bool checked);
     void mnuShowWhereClause_Click();
-    void mnuShowDataAll_Click();
-    void mnuShowDataTop100_Click();
     void mnuAlwaysOnTop_Click();
     void applyMenuSwitches();
     void setClauseTabsVisible(bool visible);
@@ -99,6 +102,9 @@ private:
     MainMenus menus_;
     MainControls controls_;
     frmSplashScreen *splash_;
+    std::unique_ptr<xml::Document> xmlDictionary_;
+    std::unique_ptr<TableDataView> dataView_;
+    std::unique_ptr<DatabaseCatalog> catalog_;
     ProductSwitches switches_;
     MainLayout layout_;
     int splitterTop_ = 2500;

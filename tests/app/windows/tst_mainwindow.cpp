@@ -1,4 +1,4 @@
-#include "windowfixture.h"
+#include "mainsession.h"
 
 #include "app/mainlayout.h"
 #include "app/orviaversion.h"
@@ -22,48 +22,6 @@
 #include <QTimer>
 
 namespace {
-
-// A logged-in demo session with a main window over a settings file of its own.
-class Session final {
-public:
-    explicit Session(const QString &commandLine = {},
-                     const QList<QPair<QString, QString>> &storedSettings = {})
-        : settings_(QDir(fixture_.folder()).filePath("settings.ini"))
-    {
-        for (const auto &[path, text] : storedSettings)
-            settings_.save(path.section('/', 0, 0), path.section('/', 1), text);
-        app::frmRemoteConnection &login = fixture_.login();
-        WindowFixture::fill(login, WindowFixture::demoLogin());
-        login.cmdConnect_Click();
-        main_ = std::make_unique<app::frmMain>(app::MainServices{
-            fixture_.parameters(), version_, login, settings_, fixture_.dialogs(), commandLine, {}});
-    }
-
-    app::frmMain &main() { return *main_; }
-    WindowFixture &fixture() { return fixture_; }
-    settings::Settings &settings() { return settings_; }
-    app::OrviaVersion &version() { return version_; }
-
-    // Loads and shows the main window as the program does after the login.
-    bool start()
-    {
-        const bool loaded = main_->Form_Load();
-        if (loaded)
-            main_->show();
-        return loaded;
-    }
-
-private:
-    WindowFixture fixture_;
-    settings::Settings settings_;
-    app::OrviaVersion version_;
-    std::unique_ptr<app::frmMain> main_;
-};
-
-QAction *action(QWidget &window, const QString &name)
-{
-    return window.findChild<QAction *>(name);
-}
 
 QStringList itemNames(QMenu *menu)
 {
@@ -94,7 +52,7 @@ private slots:
         QVERIFY(session.version().iServerMajor > 0);
         QVERIFY(!main.splash().isVisible());
         QVERIFY(main.controls().timerBlink->isActive());
-        QVERIFY(!main.controls().timerKeepAlive->isActive());
+        QVERIFY(main.controls().timerKeepAlive->isActive());
         QCOMPARE(main.controls().timerKeepAlive->interval(), 60000);
         QCOMPARE(main.controls().timerBlink->interval(), 800);
         for (const char *name : {"gridTables", "gridColumns", "gridData"})
@@ -205,10 +163,13 @@ private slots:
         row("mnuObjectView", "Object View", "", false, true, false);
         row("mnuSearchSpaces", "Search Spaces", "", false, true, false);
         row("mnuExamineViewSource", "Examine View Source", "", false, true, false);
-        row("mnuRefresh", "Refresh", "F5", false, true, false);
-        row("OrviaDirDB", "OrviaDirDB", "", true, true, false);
-        row("OrviaRptDb", "OrviaRptDb", "", false, true, false);
-        row("OrviaMbxDb6", "OrviaMbxDb6", "", false, true, false);
+        row("mnuRefresh", "Refresh", "F5", false, true, true);
+        row("OrviaDirDB", "OrviaDirDB", "", true, true, true);
+        row("OrviaRptDb", "OrviaRptDb", "", false, true, true);
+        // The demo server has three mailbox stores.
+        row("OrviaMbxDb3", "OrviaMbxDb3", "", false, true, true);
+        // Hidden actions count as disabled.
+        row("OrviaMbxDb4", "OrviaMbxDb4", "", false, false, false);
         row("dbSysMaster", "SysMaster", "", false, false, false);
         row("dbSysUtils", "SysUtils", "", false, false, false);
         row("seperatorSys", "", "", false, false, false);
