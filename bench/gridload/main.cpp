@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int runs = 3;
+constexpr int runs = 5;
 
 // Wall-clock and processor seconds of one run.
 struct Time {

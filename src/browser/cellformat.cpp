@@ -2,7 +2,6 @@
 
 #include "platform/db/adotype.h"
 
-#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -39,22 +38,22 @@ bool isDigits(QByteArrayView text, qsizetype from, qsizetype count)
 
 void appendNumber(QByteArray &out, const db::Cell &cell, int adoType)
 {
-    std::array<char, 40> buffer{};
-    char *const first = buffer.data();
-    char *last = first;
     if (adoType == db::ado::Boolean || cell.kind == db::Cell::Boolean) {
         put(out, (cell.kind == db::Cell::Real ? cell.real != 0 : cell.integer != 0)
                      ? QByteArrayView("True") : QByteArrayView("False"));
         return;
     }
+    constexpr qsizetype room = 40;
+    char buffer[room];
+    char *const first = buffer;
+    char *last = first;
     if (cell.kind == db::Cell::Integer) {
-        last = std::to_chars(first, first + buffer.size(), cell.integer).ptr;
+        last = std::to_chars(first, first + room, cell.integer).ptr;
     } else {
         // Significant digits as the single and double types print them; the
         // exponent marker upper case, as the program always showed it.
         const int digits = adoType == db::ado::Single ? 7 : 15;
-        last = std::to_chars(first, first + buffer.size(), cell.real,
-                             std::chars_format::general, digits).ptr;
+        last = std::to_chars(first, first + room, cell.real, std::chars_format::general, digits).ptr;
         for (char *p = first; p != last; ++p) {
             if (*p == 'e')
                 *p = 'E';
@@ -275,23 +274,33 @@ void appendRepairedUtf8(QByteArray &out, QByteArrayView utf8)
     }
     // Each character back to the byte the code page read it from; the result is
     // the stored text only when those bytes are UTF-8 themselves. It is never
-    // longer than the text it comes from.
+    // longer than the text it comes from. Most text with accents is plain text,
+    // so the bytes are checked as they come and the first one out of place
+    // ends the attempt.
     const qsizetype start = out.size();
     out.resize(start + utf8.size());
     char *const first = out.data() + start;
     char *last = first;
+    int continuations = 0; // still expected after a lead byte
+    bool repaired = true;
     char32_t character = 0;
-    for (qsizetype at = 0; at < utf8.size();) {
+    for (qsizetype at = 0; at < utf8.size() && repaired;) {
         const int length = decodeUtf8(utf8, at, character);
         const int byte = length == 0 ? -1 : westernByte(character);
         if (byte < 0) {
-            std::memcpy(first, utf8.data(), size_t(utf8.size()));
-            return;
+            repaired = false;
+        } else if (continuations > 0) {
+            repaired = (byte & 0xC0) == 0x80;
+            --continuations;
+        } else if (byte >= 0xC2 && byte <= 0xF4) {
+            continuations = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
+        } else {
+            repaired = byte < 0x80;
         }
         *last++ = char(byte);
         at += length;
     }
-    if (isValidUtf8(QByteArrayView(first, last - first)))
+    if (repaired && continuations == 0 && isValidUtf8(QByteArrayView(first, last - first)))
         out.truncate(start + (last - first));
     else
         std::memcpy(first, utf8.data(), size_t(utf8.size()));
