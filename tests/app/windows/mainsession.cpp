@@ -10,10 +10,10 @@ Session::Session(const QString &commandLine, const QList<QPair<QString, QString>
 {
     for (const auto &[path, text] : storedSettings)
         settings_.save(path.section('/', 0, 0), path.section('/', 1), text);
-    app::frmRemoteConnection &login = fixture_.login();
-    WindowFixture::fill(login, WindowFixture::demoLogin());
-    login.cmdConnect_Click();
-    main_ = std::make_unique<app::frmMain>(app::MainServices{fixture_.parameters(), version_, login,
+    login_ = &fixture_.login();
+    WindowFixture::fill(*login_, WindowFixture::demoLogin());
+    login_->cmdConnect_Click();
+    main_ = std::make_unique<app::frmMain>(app::MainServices{fixture_.parameters(), version_, *login_,
                                                              settings_, fixture_.dialogs(), paths_,
                                                              commandLine, {}});
 }

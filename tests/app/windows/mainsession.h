@@ -26,6 +26,7 @@ public:
     app::OrviaVersion &version() { return version_; }
     const platform::AppPaths &paths() const { return paths_; }
     testing::ScriptedDialogs &dialogs() { return fixture_.dialogs(); }
+    app::frmRemoteConnection &login() { return *login_; }
 
     // Loads and shows the main window as the program does after the login.
     bool start();
@@ -35,6 +36,7 @@ private:
     settings::Settings settings_;
     platform::AppPaths paths_;
     app::OrviaVersion version_;
+    app::frmRemoteConnection *login_ = nullptr;
     std::unique_ptr<app::frmMain> main_;
 };
 
