@@ -1,10 +1,10 @@
 #include "browser/windows/gridloading.h"
 
 #include "browser/cellformat.h"
-#include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "ui/grid/grid.h"
 
+#include <span>
 #include <vector>
 
 namespace browser {
@@ -61,12 +61,11 @@ void LoadGridFromRecordset(ui::Grid &grid, db::Recordset *recordset)
     std::vector<QByteArrayView> cells(static_cast<size_t>(count));
     while (!recordset->eof()) {
         row.resize(0);
+        // Formatting a value cannot fail; a NULL one (a missing date or long
+        // text included) leaves its cell empty.
+        const std::span<const db::Cell> values = recordset->cells();
         for (int i = 0; i < count; ++i) {
-            try {
-                appendCellText(row, recordset->cell(i), fields[size_t(i)].type);
-            } catch (const db::Error &) {
-                // An unreadable value leaves its cell empty.
-            }
+            appendCellText(row, values[size_t(i)], fields[size_t(i)].type);
             ends[size_t(i)] = row.size();
         }
         qsizetype start = 0;

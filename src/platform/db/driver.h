@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 // The seam between the record-set interface and whatever answers the SQL:
@@ -27,6 +28,13 @@ public:
     virtual bool fetch() = 0;
     // A value of the current row; valid until the next fetch.
     virtual Cell cell(int column) const = 0;
+    // Every value of the current row, one per column of `out`: one call for a
+    // whole row where rows are copied by the million.
+    virtual void cells(std::span<Cell> out) const
+    {
+        for (size_t i = 0; i < out.size(); ++i)
+            out[i] = cell(int(i));
+    }
     // Rows changed by an INSERT, UPDATE or DELETE; -1 when not known.
     virtual qint64 affectedRows() const = 0;
 };

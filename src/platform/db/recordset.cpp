@@ -270,6 +270,19 @@ Cell Recordset::cell(int index) const
     return rows_ ? current_[size_t(index)] : cursor_->cell(index);
 }
 
+std::span<const Cell> Recordset::cells() const
+{
+    if (!open_)
+        throw Error::closed();
+    if (eof_)
+        throw Error::noCurrentRecord();
+    if (rows_)
+        return current_;
+    streamedRow_.resize(columns_.size());
+    cursor_->cells(streamedRow_);
+    return streamedRow_;
+}
+
 QByteArray Recordset::chunk(int index, qint64 bytes) const
 {
     const Cell value = cell(index);

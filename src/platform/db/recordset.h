@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace db {
@@ -80,6 +81,9 @@ public:
 
     // Used by Field. Both throw db::Error without a current record.
     Cell cell(int index) const;
+    // Every value of the current record in field order, valid until the record
+    // set moves. Throws db::Error without a current record.
+    std::span<const Cell> cells() const;
     QByteArray chunk(int index, qint64 bytes) const;
 
 private:
@@ -108,6 +112,7 @@ private:
     bool eof_ = true;
     qint64 streamed_ = 0;                     // rows taken from the cursor
     std::vector<Cell> current_;               // client side: the current row
+    mutable std::vector<Cell> streamedRow_;   // server side: cells() of the current row
     mutable std::vector<qint64> chunkRead_;   // bytes already given by chunk(), per field
 
     int filterField_ = -1;

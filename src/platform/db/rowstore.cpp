@@ -45,11 +45,10 @@ char *RowStore::reserve(size_t bytes)
 
 void RowStore::append(const Cursor &cursor)
 {
+    cursor.cells(scratch_);
     size_t most = 0;
-    for (int i = 0; i < columnCount_; ++i) {
-        scratch_[size_t(i)] = cursor.cell(i);
-        most += 1 + varint::longest + size_t(scratch_[size_t(i)].bytes.size());
-    }
+    for (const Cell &cell : scratch_)
+        most += 1 + varint::longest + size_t(cell.bytes.size());
     char *const start = reserve(most);
     char *out = start;
     for (const Cell &cell : scratch_) {

@@ -262,6 +262,13 @@ void Cursor::readFixed(int column)
     statement_.check(result);
 }
 
+void Cursor::cells(std::span<Cell> out) const
+{
+    const size_t count = qMin(out.size(), buffers_.size());
+    for (size_t i = 0; i < count; ++i)
+        out[i] = buffers_[i]->cell(row_);
+}
+
 Cell Cursor::cell(int column) const
 {
     if (column < 0 || size_t(column) >= buffers_.size())

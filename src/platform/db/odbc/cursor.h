@@ -25,6 +25,7 @@ public:
     const std::vector<Column> &columns() const override { return columns_; }
     bool fetch() override;
     Cell cell(int column) const override;
+    void cells(std::span<Cell> out) const override;
     qint64 affectedRows() const override { return affectedRows_; }
 
 private:
