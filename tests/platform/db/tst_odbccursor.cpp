@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 using db::Cell;
@@ -286,6 +287,58 @@ private slots:
         }
         finished = true;
         canceller.join();
+    }
+
+    // Integers, dates and times come from the driver as text: each reads as its
+    // kind, in the ISO form the cell promises, or as the text it was when it is
+    // not a value of that kind.
+    void valuesReadFromText_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("integer");
+        QTest::newRow("date-time with a T") << "stamp" << "2009-03-04T13:45:07" << int(Cell::DateTime)
+                                            << QByteArray("2009-03-04 13:45:07") << qint64(0);
+        QTest::newRow("date-time with a fraction")
+            << "stamp" << "2009-03-04 13:45:07.250" << int(Cell::DateTime)
+            << QByteArray("2009-03-04 13:45:07.250") << qint64(0);
+        QTest::newRow("date-time without its time") << "stamp" << "2009-03-04" << int(Cell::Date)
+                                                    << QByteArray("2009-03-04") << qint64(0);
+        QTest::newRow("no date-time at all") << "stamp" << "soon" << int(Cell::Text)
+                                             << QByteArray("soon") << qint64(0);
+        QTest::newRow("time") << "clock" << "13:45:07" << int(Cell::Time) << QByteArray("13:45:07")
+                              << qint64(0);
+        QTest::newRow("time cut short") << "clock" << "13:45" << int(Cell::Text)
+                                        << QByteArray("13:45") << qint64(0);
+        QTest::newRow("date") << "day" << "2009-03-04" << int(Cell::Date) << QByteArray("2009-03-04")
+                              << qint64(0);
+        QTest::newRow("smallest integer") << "whole" << "-9223372036854775808" << int(Cell::Integer)
+                                          << QByteArray() << std::numeric_limits<qint64>::min();
+        QTest::newRow("integer column holding text") << "whole" << "n/a" << int(Cell::Text)
+                                                     << QByteArray("n/a") << qint64(0);
+    }
+    void valuesReadFromText()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, stored);
+        QFETCH(int, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, integer);
+        file_.exec(QStringLiteral("create table if not exists texts(stamp timestamp, clock time, "
+                                  "day date, whole bigint)"));
+        file_.exec(QStringLiteral("delete from texts"));
+        file_.exec(QStringLiteral("insert into texts(%1) values (?)").arg(column), {stored});
+        auto session = connect();
+        auto cursor = session->execute(QStringLiteral("select %1 from texts").arg(column), 30);
+        QVERIFY(cursor->fetch());
+        const Cell value = cursor->cell(0);
+        QCOMPARE(int(value.kind), kind);
+        if (kind == Cell::Integer)
+            QCOMPARE(value.integer, integer);
+        else
+            QCOMPARE(value.bytes, bytes);
     }
 
     // A server-side cursor may outlive the connection object that made it.

@@ -195,6 +195,38 @@ private slots:
         QCOMPARE(names(recordset).size(), 5);
     }
 
+    // The whole row at once holds what each field holds, record after record,
+    // NULLs included; past the end there is no row to give.
+    void wholeRowMatchesFields_data()
+    {
+        addLocations();
+        forEachLocation([](CursorLocation location, const QString &where) {
+            QTest::newRow(qPrintable(where)) << location;
+        });
+    }
+    void wholeRowMatchesFields()
+    {
+        QFETCH(CursorLocation, location);
+        db::Recordset recordset;
+        recordset.open(QStringLiteral("select id, name, team from people order by id"), connection_,
+                       location);
+        QStringList teams;
+        for (; !recordset.eof(); recordset.moveNext()) {
+            const std::span<const db::Cell> row = recordset.cells();
+            QCOMPARE(int(row.size()), recordset.fieldCount());
+            QCOMPARE(row[0].integer, recordset.cell(0).integer);
+            QCOMPARE(row[1].bytes, recordset.cell(1).bytes);
+            teams << (row[2].isNull() ? QStringLiteral("NULL") : QString::fromUtf8(row[2].bytes));
+        }
+        QCOMPARE(teams, (QStringList{"red", "Blue", "blue", "NULL", "RED"}));
+        try {
+            recordset.cells();
+            QFAIL("a row past the end");
+        } catch (const db::Error &error) {
+            QCOMPARE(error.number(), db::Error::noCurrentRecord().number());
+        }
+    }
+
     void inheritsTheConnectionsCursorLocation()
     {
         db::Recordset recordset;
