@@ -10,6 +10,7 @@
 #include "app/windows/frmsplashscreen.h"
 #include "app/windows/splitterbar.h"
 #include "app/windows/tabledataview.h"
+#include "browser/windows/gridexport.h"
 #include "platform/db/recordset.h"
 #include "platform/xml/document.h"
 #include "ui/dialogs/dialogs.h"
@@ -51,6 +52,7 @@ frmMain::frmMain(MainServices services, QWidget *parent)
     connect(catalog_.get(), &DatabaseCatalog::databaseInitialised, this,
             &frmMain::databaseInitialised);
     connect(dataView_.get(), &TableDataView::dataGridRefilled, this, &frmMain::dataGridRefilled);
+    gridExport_ = std::make_unique<browser::GridExport>(*controls_.gridData, services_.dialogs);
 
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
@@ -85,7 +87,33 @@ void frmMain::connectMenus()
     }
     connect(menus_.mnuShowWhereClause, &QAction::triggered, this,
             &frmMain::mnuShowWhereClause_Click);
+    connectExports();
     connect(menus_.mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::mnuAlwaysOnTop_Click);
+}
+
+void frmMain::connectExports()
+{
+    for (QAction *entireGrid : {menus_.mnuExportEntireGrid, menus_.mnuExportGridToCSVFile}) {
+        entireGrid->setEnabled(true);
+        connect(entireGrid, &QAction::triggered, this,
+                [this] { gridExport_->exportEntireGrid(selectedTable()); });
+    }
+    for (QAction *visibleRows : {menus_.mnuExportVisibleRows, menus_.mnuExportVisibleRowsToCSV}) {
+        visibleRows->setEnabled(true);
+        connect(visibleRows, &QAction::triggered, this,
+                [this] { gridExport_->exportVisibleRows(selectedTable()); });
+    }
+    menus_.mnuCopy->setEnabled(true);
+    connect(menus_.mnuCopy, &QAction::triggered, this, [this] { gridExport_->copyCell(); });
+    menus_.mnuDumpTables->setEnabled(true);
+    connect(menus_.mnuDumpTables, &QAction::triggered, this,
+            [this] { browser::GridExport::dumpTables(*controls_.gridTables, services_.dialogs); });
+}
+
+QString frmMain::selectedTable() const
+{
+    const ui::Grid &tables = *controls_.gridTables;
+    return tables.text(tables.row(), 0);
 }
 
 bool frmMain::Form_Load()

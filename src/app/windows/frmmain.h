@@ -17,6 +17,9 @@ class Recordset;
 namespace xml {
 class Document;
 }
+namespace browser {
+class GridExport;
+}
 
 namespace app {
 
@@ -91,6 +94,9 @@ protected:
 
 private:
     void connectMenus();
+    void connectExports();
+    // The table selected in the table grid, for the export file names.
+    QString selectedTable() const;
     void mnuShowWhereClause_Click();
     void mnuAlwaysOnTop_Click();
     void applyMenuSwitches();
@@ -105,6 +111,7 @@ private:
     std::unique_ptr<xml::Document> xmlDictionary_;
     std::unique_ptr<TableDataView> dataView_;
     std::unique_ptr<DatabaseCatalog> catalog_;
+    std::unique_ptr<browser::GridExport> gridExport_;
     ProductSwitches switches_;
     MainLayout layout_;
     int splitterTop_ = 2500;

@@ -328,6 +328,24 @@ private slots:
         QVERIFY(main.controls().txtTableInfo->toPlainText().endsWith("Description: "));
     }
 
+    void exportMenusWriteTheDataGrid()
+    {
+        Session session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        QVERIFY(selectTable(main, "vw_Partition"));
+        const QString path = QDir(session.fixture().folder()).filePath("partitions.csv");
+        session.dialogs().chooseFile(path);
+        action(main, "mnuExportGridToCSVFile")->trigger();
+        QVERIFY(session.dialogs().allAnswered());
+        QCOMPARE(session.dialogs().shown().first().text, "vw_partition_Export.CSV");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.first().trimmed(), captions(*main.controls().gridData).join(',').toUtf8());
+        QCOMPARE(lines.size() - 1, main.controls().gridData->rows());
+    }
+
     void missingVersionFolderIsCreated()
     {
         Session session;

@@ -148,13 +148,13 @@ private slots:
                             bool checked, bool visible, bool enabled) {
             QTest::newRow(name) << name << caption << shortcut << checked << visible << enabled;
         };
-        row("mnuCopy", "Copy", "", false, true, false);
+        row("mnuCopy", "Copy", "", false, true, true);
         row("mnuJump", "Jump to this object", "", false, true, false);
-        row("mnuExportEntireGrid", "Export entire grid data to CSV file", "", false, true, false);
-        row("mnuExportVisibleRows", "Export only visible rows to CSV file", "", false, true, false);
+        row("mnuExportEntireGrid", "Export entire grid data to CSV file", "", false, true, true);
+        row("mnuExportVisibleRows", "Export only visible rows to CSV file", "", false, true, true);
         row("mnuFindValueinOrviaDirDB", "Find value in current DB tables", "", false, true, false);
-        row("mnuExportGridToCSVFile", "Export entire grid data to CSV file", "F8", false, true, false);
-        row("mnuExportVisibleRowsToCSV", "Export visible rows to CSV file ", "F9", false, true, false);
+        row("mnuExportGridToCSVFile", "Export entire grid data to CSV file", "F8", false, true, true);
+        row("mnuExportVisibleRowsToCSV", "Export visible rows to CSV file ", "F9", false, true, true);
         row("mnuFetchDataDictionary", "Fetch data dictionary", "", false, true, false);
         row("mnuExit", "Exit", "", false, true, true);
         row("mnuStoredProcs", "Stored Procedures", "", false, true, false);
