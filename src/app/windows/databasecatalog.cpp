@@ -175,6 +175,7 @@ void DatabaseCatalog::openTableList()
     ui::Grid &tables = *parts_.controls.gridTables;
     tables.bindRecordset(*parts_.tableList);
     tables.setColHidden(tables.colIndex(QStringLiteral("tabid")), true);
+    tables.autoSize(0, 0);
     parts_.tableList->moveFirst();
 }
 

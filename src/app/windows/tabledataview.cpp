@@ -124,6 +124,7 @@ QStringList TableDataView::showColumnList(const QString &tabid)
                    db::CursorLocation::Client);
         parts_.columnList = std::move(list);
         grid.bindRecordset(*parts_.columnList);
+        grid.autoSize(0, grid.cols() - 1);
     } catch (const db::Error &) {
         // Skipped like any other step: the data query goes on without columns.
         grid.setRows(1);
