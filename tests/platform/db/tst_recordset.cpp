@@ -42,6 +42,14 @@ private:
             add(location, locationName(location));
     }
 
+    static void addOneRowPerLocation()
+    {
+        addLocations();
+        forEachLocation([](CursorLocation location, const QString &where) {
+            QTest::newRow(qPrintable(where)) << location;
+        });
+    }
+
     QStringList names(db::Recordset &recordset)
     {
         QStringList result;
@@ -171,10 +179,7 @@ private slots:
 
     void readsEveryRecordInOrder_data()
     {
-        addLocations();
-        forEachLocation([](CursorLocation location, const QString &where) {
-            QTest::newRow(qPrintable(where)) << location;
-        });
+        addOneRowPerLocation();
     }
     void readsEveryRecordInOrder()
     {
@@ -199,10 +204,7 @@ private slots:
     // NULLs included; past the end there is no row to give.
     void wholeRowMatchesFields_data()
     {
-        addLocations();
-        forEachLocation([](CursorLocation location, const QString &where) {
-            QTest::newRow(qPrintable(where)) << location;
-        });
+        addOneRowPerLocation();
     }
     void wholeRowMatchesFields()
     {
