@@ -8,6 +8,7 @@
 #include "app/windows/databasecatalog.h"
 #include "app/windows/frmremoteconnection.h"
 #include "app/windows/frmsplashscreen.h"
+#include "app/windows/mainnavigation.h"
 #include "app/windows/splitterbar.h"
 #include "app/windows/tabledataview.h"
 #include "browser/windows/gridexport.h"
@@ -53,6 +54,7 @@ frmMain::frmMain(MainServices services, QWidget *parent)
             &frmMain::databaseInitialised);
     connect(dataView_.get(), &TableDataView::dataGridRefilled, this, &frmMain::dataGridRefilled);
     gridExport_ = std::make_unique<browser::GridExport>(*controls_.gridData, services_.dialogs);
+    connectNavigation();
 
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
@@ -89,6 +91,22 @@ void frmMain::connectMenus()
             &frmMain::mnuShowWhereClause_Click);
     connectExports();
     connect(menus_.mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::mnuAlwaysOnTop_Click);
+}
+
+void frmMain::connectNavigation()
+{
+    // The navigation owns Jump, Back, the tooltip switch and the pointer over gridData.
+    navigation_ = std::make_unique<MainNavigation>(
+        *this, menus_, controls_, *xmlDictionary_, services_.parameters.cnMain, services_.version,
+        services_.dialogs,
+        NavigationHooks{[this] {
+                            bool reconnect = false;
+                            InitalizeDB(reconnect);
+                        },
+                        [this] { dataView_->forgetColumnRow(); }});
+    connect(this, &frmMain::databaseInitialised, navigation_.get(),
+            &MainNavigation::databaseInitialised);
+    connect(this, &frmMain::dataGridRefilled, navigation_.get(), &MainNavigation::dataReloaded);
 }
 
 void frmMain::connectExports()

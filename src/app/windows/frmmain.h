@@ -24,6 +24,7 @@ class GridExport;
 namespace app {
 
 class DatabaseCatalog;
+class MainNavigation;
 class TableDataView;
 class frmSplashScreen;
 
@@ -57,6 +58,8 @@ public:
     const xml::Document &xmlDictionary() const;
     DatabaseCatalog &catalog() { return *catalog_; }
     TableDataView &dataView() { return *dataView_; }
+    // Hover, the data grid's context menu, Jump and Back.
+    MainNavigation &navigation() { return *navigation_; }
 
     const MainControls &controls() const { return controls_; }
     const MainMenus &menus() const { return menus_; }
@@ -95,6 +98,7 @@ protected:
 private:
     void connectMenus();
     void connectExports();
+    void connectNavigation();
     // The table selected in the table grid, for the export file names.
     QString selectedTable() const;
     void mnuShowWhereClause_Click();
@@ -112,6 +116,8 @@ private:
     std::unique_ptr<TableDataView> dataView_;
     std::unique_ptr<DatabaseCatalog> catalog_;
     std::unique_ptr<browser::GridExport> gridExport_;
+    // Goes before the dictionary and the grids it reads.
+    std::unique_ptr<MainNavigation> navigation_;
     ProductSwitches switches_;
     MainLayout layout_;
     int splitterTop_ = 2500;

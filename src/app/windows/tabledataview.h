@@ -36,6 +36,9 @@ public:
     void UpdateTableInformation(bool &newTable);
     // The next UpdateTableInformation shows the table even if it is the same.
     void forgetShownTable() { strLastTable.clear(); }
+    // The next row change of the column list describes its column even if
+    // the row is the one described last.
+    void forgetColumnRow() { lastColumnRow_ = -1; }
     // Empties the grids and the boxes, as after a failed database switch.
     void clear();
     void strFetchColumnDescription();
