@@ -7,6 +7,7 @@
 #include "platform/db/demo/contentsource.h"
 #include "platform/db/demo/demodriver.h"
 #include "platform/db/recordset.h"
+#include "support/gridpointer.h"
 #include "ui/grid/grid.h"
 
 #include <QAction>
@@ -160,46 +161,16 @@ QString NavigationWindow::tooltipText() const
     return navigation_->tooltip().ToolText(controls.gridData);
 }
 
-QWidget *NavigationWindow::pointAt(int row, int column, QPoint offset, QPoint &position)
-{
-    ui::Grid &grid = *controls.gridData;
-    if (row > 0)
-        grid.showCell(row, column);
-    const QRect cell = grid.cellRect(row, column);
-    if (cell.isEmpty())
-        return nullptr;
-    const QPoint inGrid = cell.center() + offset;
-    QWidget *target = grid.childAt(inGrid);
-    if (target)
-        position = target->mapFrom(&grid, inGrid);
-    return target;
-}
-
 void NavigationWindow::hover(int row, int column, QPoint offset)
 {
-    QPoint position;
-    QWidget *target = pointAt(row, column, offset, position);
-    QVERIFY2(target, qPrintable(QStringLiteral("cell %1,%2 not in view").arg(row).arg(column)));
-    // A move to where the pointer already is (the grid scrolled beneath it)
-    // sends nothing; coming from the table list makes it a real move.
-    if (offset.isNull())
-        QTest::mouseMove(controls.gridTables, QPoint(5, 5));
-    QTest::mouseMove(target, position);
-    QCOMPARE(controls.gridData->mouseRow(), row);
-    QCOMPARE(controls.gridData->mouseCol(), column);
+    QVERIFY2(testing::movePointerOnto(*controls.gridData, row, column, controls.gridTables, offset),
+             qPrintable(QStringLiteral("pointer not on cell %1,%2").arg(row).arg(column)));
 }
 
 void NavigationWindow::rightClick(int row, int column)
 {
-    QPoint position;
-    QWidget *target = pointAt(row, column, {}, position);
-    QVERIFY(target);
-    QTest::mouseMove(controls.gridTables, QPoint(5, 5));
-    QTest::mouseMove(target, position);
-    QTest::mousePress(target, Qt::RightButton, {}, position);
-    QVERIFY(menus.mnuGridDataPopup->isVisible());
-    menus.mnuGridDataPopup->hide();
-    QTest::mouseRelease(target, Qt::RightButton, {}, position);
+    QVERIFY(testing::rightClickOn(*controls.gridData, row, column, controls.gridTables,
+                                  *menus.mnuGridDataPopup));
 }
 
 QString NavigationWindow::value(const QString &sql)

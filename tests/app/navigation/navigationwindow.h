@@ -60,7 +60,6 @@ public:
 
 private:
     void showCurrentTable();
-    QWidget *pointAt(int row, int column, QPoint offset, QPoint &position);
 
     QTemporaryDir folder_;
     app::OrviaVersion version_;
