@@ -9,15 +9,27 @@ namespace browser {
 
 namespace {
 
-// Appends without the general insertion path of QByteArray, which costs more
-// than the copy for the short texts of a cell.
-void put(QByteArray &out, QByteArrayView bytes)
+// Room for a number, a date or a fixed text: the longest a cell text gets
+// beyond the value's own bytes.
+constexpr qsizetype longestMadeText = 40;
+
+char *copy(char *out, QByteArrayView bytes)
 {
-    if (bytes.isEmpty())
-        return;
-    const qsizetype at = out.size();
-    out.resize(at + bytes.size());
-    std::memcpy(out.data() + at, bytes.data(), size_t(bytes.size()));
+    if (!bytes.isEmpty())
+        std::memcpy(out, bytes.data(), size_t(bytes.size()));
+    return out + bytes.size();
+}
+
+// Text is written straight into the array, which grows once by the most the
+// writer can take and is then cut to what it wrote: cheaper than growing it
+// for every piece when this runs for every cell of a large load.
+template <typename Write>
+void appendBounded(QByteArray &out, qsizetype bound, Write write)
+{
+    const qsizetype start = out.size();
+    out.resize(start + bound);
+    char *const first = out.data() + start;
+    out.truncate(start + (write(first) - first));
 }
 
 bool isControlChar(char c)
@@ -36,35 +48,30 @@ bool isDigits(QByteArrayView text, qsizetype from, qsizetype count)
     return true;
 }
 
-void appendNumber(QByteArray &out, const db::Cell &cell, int adoType)
+char *writeNumber(char *out, const db::Cell &cell, int adoType)
 {
     if (adoType == db::ado::Boolean || cell.kind == db::Cell::Boolean) {
-        put(out, (cell.kind == db::Cell::Real ? cell.real != 0 : cell.integer != 0)
-                     ? QByteArrayView("True") : QByteArrayView("False"));
-        return;
+        return copy(out, (cell.kind == db::Cell::Real ? cell.real != 0 : cell.integer != 0)
+                             ? QByteArrayView("True") : QByteArrayView("False"));
     }
-    constexpr qsizetype room = 40;
-    char buffer[room];
-    char *const first = buffer;
-    char *last = first;
-    if (cell.kind == db::Cell::Integer) {
-        last = std::to_chars(first, first + room, cell.integer).ptr;
-    } else {
-        // Significant digits as the single and double types print them; the
-        // exponent marker upper case, as the program always showed it.
-        const int digits = adoType == db::ado::Single ? 7 : 15;
-        last = std::to_chars(first, first + room, cell.real, std::chars_format::general, digits).ptr;
-        for (char *p = first; p != last; ++p) {
-            if (*p == 'e')
-                *p = 'E';
-        }
+    if (cell.kind == db::Cell::Integer)
+        return std::to_chars(out, out + longestMadeText, cell.integer).ptr;
+    // Significant digits as the single and double types print them; the
+    // exponent marker upper case, as the program always showed it.
+    const int digits = adoType == db::ado::Single ? 7 : 15;
+    char *const last =
+        std::to_chars(out, out + longestMadeText, cell.real, std::chars_format::general, digits).ptr;
+    for (char *p = out; p != last; ++p) {
+        if (*p == 'e')
+            *p = 'E';
     }
-    put(out, QByteArrayView(first, last - first));
+    return last;
 }
 
 // Dates and times arrive as ISO text; a time alone sits on the zero day of the
 // date type the program always formatted with.
-bool appendDateText(QByteArray &out, QByteArrayView value)
+// Null when the value holds neither a date nor a time.
+char *writeDate(char *out, QByteArrayView value)
 {
     QByteArrayView date;
     QByteArrayView hours = "00", minutes = "00", seconds = "00";
@@ -84,19 +91,17 @@ bool appendDateText(QByteArray &out, QByteArrayView value)
             seconds = value.sliced(6, 2);
     }
     if (date.isEmpty() && !timeFound)
-        return false;
+        return nullptr;
     if (date.isEmpty())
         date = "1899-12-30";
-    char text[19];
-    std::memcpy(text, date.data(), 10);
-    text[10] = ':';
-    std::memcpy(text + 11, hours.data(), 2);
-    text[13] = '-';
-    std::memcpy(text + 14, minutes.data(), 2);
-    text[16] = '-';
-    std::memcpy(text + 17, seconds.data(), 2);
-    put(out, QByteArrayView(text, sizeof text));
-    return true;
+    std::memcpy(out, date.data(), 10);
+    out[10] = ':';
+    std::memcpy(out + 11, hours.data(), 2);
+    out[13] = '-';
+    std::memcpy(out + 14, minutes.data(), 2);
+    out[16] = '-';
+    std::memcpy(out + 17, seconds.data(), 2);
+    return out + 19;
 }
 
 bool isTextCell(const db::Cell &cell)
@@ -191,55 +196,95 @@ bool hasHighBytes(QByteArrayView text)
     return (high & 0x8080808080808080ull) != 0;
 }
 
+// Writes at most as many bytes as the text has.
+char *writeRepairedUtf8(char *out, QByteArrayView utf8)
+{
+    if (!hasHighBytes(utf8))
+        return copy(out, utf8);
+    // Each character back to the byte the code page read it from; the result is
+    // the stored text only when those bytes are UTF-8 themselves. It is never
+    // longer than the text it comes from. Most text with accents is plain text,
+    // so the bytes are checked as they come and the first one out of place
+    // ends the attempt.
+    char *const first = out;
+    char *last = first;
+    int continuations = 0; // still expected after a lead byte
+    bool repaired = true;
+    char32_t character = 0;
+    for (qsizetype at = 0; at < utf8.size() && repaired;) {
+        const int length = decodeUtf8(utf8, at, character);
+        const int byte = length == 0 ? -1 : westernByte(character);
+        if (byte < 0) {
+            repaired = false;
+        } else if (continuations > 0) {
+            repaired = (byte & 0xC0) == 0x80;
+            --continuations;
+        } else if (byte >= 0xC2 && byte <= 0xF4) {
+            continuations = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
+        } else {
+            repaired = byte < 0x80;
+        }
+        *last++ = char(byte);
+        at += length;
+    }
+    if (repaired && continuations == 0 && isValidUtf8(QByteArrayView(first, last - first)))
+        return last;
+    return copy(first, utf8);
+}
+
+
 } // namespace
 
 void appendValueText(QByteArray &out, const db::Cell &cell, int adoType)
 {
     if (cell.isNull())
         return;
-    if (isTextCell(cell))
-        put(out, cell.bytes);
-    else
-        appendNumber(out, cell, adoType);
+    appendBounded(out, cellTextBound(cell), [&](char *at) {
+        return isTextCell(cell) ? copy(at, cell.bytes) : writeNumber(at, cell, adoType);
+    });
 }
 
-void appendCellText(QByteArray &out, const db::Cell &cell, int adoType)
+qsizetype cellTextBound(const db::Cell &cell)
+{
+    return qMax(cell.bytes.size(), longestMadeText);
+}
+
+char *writeCellText(char *out, const db::Cell &cell, int adoType)
 {
     switch (adoType) {
     case db::ado::Binary:
     case db::ado::VarBinary:
     case db::ado::LongVarBinary:
-        put(out, "{binary}");
-        return;
+        return copy(out, "{binary}");
     default:
         break;
     }
     if (cell.isNull())
-        return;
-    if (!isTextCell(cell)) {
-        appendNumber(out, cell, adoType);
-        return;
-    }
+        return out;
+    if (!isTextCell(cell))
+        return writeNumber(out, cell, adoType);
     switch (adoType) {
     case db::ado::BSTR:
     case db::ado::VarChar:
-        appendRepairedUtf8(out, stripLeadingControlChars(cell.bytes));
-        return;
+        return writeRepairedUtf8(out, stripLeadingControlChars(cell.bytes));
     case db::ado::LongVarChar:
     case db::ado::LongVarWChar:
-        put(out, cell.bytes);
-        return;
+        return copy(out, cell.bytes);
     case db::ado::Date:
     case db::ado::DBDate:
     case db::ado::DBTime:
     case db::ado::DBTimeStamp:
-        if (!appendDateText(out, cell.bytes))
-            put(out, stripLeadingControlChars(cell.bytes));
-        return;
+        if (char *end = writeDate(out, cell.bytes))
+            return end;
+        return copy(out, stripLeadingControlChars(cell.bytes));
     default:
-        put(out, stripLeadingControlChars(cell.bytes));
-        return;
+        return copy(out, stripLeadingControlChars(cell.bytes));
     }
+}
+
+void appendCellText(QByteArray &out, const db::Cell &cell, int adoType)
+{
+    appendBounded(out, cellTextBound(cell), [&](char *at) { return writeCellText(at, cell, adoType); });
 }
 
 QByteArrayView stripLeadingControlChars(QByteArrayView utf8)
@@ -268,42 +313,7 @@ QString StripControlChars(const QString &text, bool leadingOnly)
 
 void appendRepairedUtf8(QByteArray &out, QByteArrayView utf8)
 {
-    if (!hasHighBytes(utf8)) {
-        put(out, utf8);
-        return;
-    }
-    // Each character back to the byte the code page read it from; the result is
-    // the stored text only when those bytes are UTF-8 themselves. It is never
-    // longer than the text it comes from. Most text with accents is plain text,
-    // so the bytes are checked as they come and the first one out of place
-    // ends the attempt.
-    const qsizetype start = out.size();
-    out.resize(start + utf8.size());
-    char *const first = out.data() + start;
-    char *last = first;
-    int continuations = 0; // still expected after a lead byte
-    bool repaired = true;
-    char32_t character = 0;
-    for (qsizetype at = 0; at < utf8.size() && repaired;) {
-        const int length = decodeUtf8(utf8, at, character);
-        const int byte = length == 0 ? -1 : westernByte(character);
-        if (byte < 0) {
-            repaired = false;
-        } else if (continuations > 0) {
-            repaired = (byte & 0xC0) == 0x80;
-            --continuations;
-        } else if (byte >= 0xC2 && byte <= 0xF4) {
-            continuations = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
-        } else {
-            repaired = byte < 0x80;
-        }
-        *last++ = char(byte);
-        at += length;
-    }
-    if (repaired && continuations == 0 && isValidUtf8(QByteArrayView(first, last - first)))
-        out.truncate(start + (last - first));
-    else
-        std::memcpy(first, utf8.data(), size_t(utf8.size()));
+    appendBounded(out, utf8.size(), [&](char *at) { return writeRepairedUtf8(at, utf8); });
 }
 
 QString RepairUtf8(const QString &text)

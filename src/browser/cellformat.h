@@ -17,6 +17,10 @@ namespace browser {
 // breaks removed (short text types also repaired by RepairUtf8). NULL appends
 // nothing.
 void appendCellText(QByteArray &out, const db::Cell &cell, int adoType);
+// The same written at `out`, which has room for cellTextBound(cell) bytes;
+// returns the end of what was written. For filling many cells into one buffer.
+char *writeCellText(char *out, const db::Cell &cell, int adoType);
+qsizetype cellTextBound(const db::Cell &cell);
 
 // The value itself as text, unformatted: numbers in the program's number form,
 // "True"/"False", text and date bytes as the driver gave them. NULL appends nothing.

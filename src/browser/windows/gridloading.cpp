@@ -53,25 +53,25 @@ void LoadGridFromRecordset(ui::Grid &grid, db::Recordset *recordset)
     if (expected > 0)
         grid.reserveRows(int(qMin<qint64>(expected + 1, INT_MAX)));
 
-    // One buffer for the whole row, kept from row to row: the cells are
-    // formatted into it first and viewed afterwards, since appending may move it.
+    // One buffer for the texts of a row, kept from row to row and made large
+    // enough for them at any length before they are written, so that it never
+    // moves under the cells that view it.
     QByteArray row;
-    row.reserve(4096);
-    std::vector<qsizetype> ends(size_t(count), 0);
     std::vector<QByteArrayView> cells(static_cast<size_t>(count));
     while (!recordset->eof()) {
-        row.resize(0);
         // Formatting a value cannot fail; a NULL one (a missing date or long
         // text included) leaves its cell empty.
         const std::span<const db::Cell> values = recordset->cells();
+        qsizetype room = 0;
+        for (const db::Cell &value : values)
+            room += cellTextBound(value);
+        if (row.size() < room)
+            row.resize(room);
+        char *end = row.data();
         for (int i = 0; i < count; ++i) {
-            appendCellText(row, values[size_t(i)], fields[size_t(i)].type);
-            ends[size_t(i)] = row.size();
-        }
-        qsizetype start = 0;
-        for (int i = 0; i < count; ++i) {
-            cells[size_t(i)] = QByteArrayView(row).sliced(start, ends[size_t(i)] - start);
-            start = ends[size_t(i)];
+            char *const start = end;
+            end = writeCellText(start, values[size_t(i)], fields[size_t(i)].type);
+            cells[size_t(i)] = QByteArrayView(start, end - start);
         }
         grid.appendRow(cells);
         recordset->moveNext();
