@@ -180,38 +180,41 @@ bool isValidUtf8(QByteArrayView text)
     return true;
 }
 
-// Eight bytes at a time: this looks at every byte of every short text loaded.
-bool hasHighBytes(QByteArrayView text)
+// Where the first byte above 127 is, the size when there is none. Eight bytes
+// at a time: this looks at every byte of every short text loaded.
+qsizetype firstHighByte(QByteArrayView text)
 {
-    const char *at = text.data();
-    const char *const end = at + text.size();
-    quint64 high = 0;
+    const char *const begin = text.data();
+    const char *const end = begin + text.size();
+    const char *at = begin;
     for (; end - at >= 8; at += 8) {
         quint64 word;
         std::memcpy(&word, at, sizeof word);
-        high |= word;
+        if (word & 0x8080808080808080ull)
+            break;
     }
-    for (; at != end; ++at)
-        high |= quint8(*at);
-    return (high & 0x8080808080808080ull) != 0;
+    while (at != end && quint8(*at) < 0x80)
+        ++at;
+    return at - begin;
 }
 
 // Writes at most as many bytes as the text has.
 char *writeRepairedUtf8(char *out, QByteArrayView utf8)
 {
-    if (!hasHighBytes(utf8))
-        return copy(out, utf8);
+    // Plain ASCII stays as it is, and so does the plain start of any text.
+    const qsizetype plain = firstHighByte(utf8);
+    char *last = copy(out, utf8.first(plain));
+    if (plain == utf8.size())
+        return last;
     // Each character back to the byte the code page read it from; the result is
     // the stored text only when those bytes are UTF-8 themselves. It is never
     // longer than the text it comes from. Most text with accents is plain text,
     // so the bytes are checked as they come and the first one out of place
     // ends the attempt.
-    char *const first = out;
-    char *last = first;
     int continuations = 0; // still expected after a lead byte
     bool repaired = true;
     char32_t character = 0;
-    for (qsizetype at = 0; at < utf8.size() && repaired;) {
+    for (qsizetype at = plain; at < utf8.size() && repaired;) {
         const int length = decodeUtf8(utf8, at, character);
         const int byte = length == 0 ? -1 : westernByte(character);
         if (byte < 0) {
@@ -227,11 +230,10 @@ char *writeRepairedUtf8(char *out, QByteArrayView utf8)
         *last++ = char(byte);
         at += length;
     }
-    if (repaired && continuations == 0 && isValidUtf8(QByteArrayView(first, last - first)))
+    if (repaired && continuations == 0 && isValidUtf8(QByteArrayView(out, last - out)))
         return last;
-    return copy(first, utf8);
+    return copy(out, utf8);
 }
-
 
 } // namespace
 

@@ -141,6 +141,9 @@ void CellFormatTest::repairUtf8_data()
     QTest::newRow("plain ascii") << QStringLiteral("Main Menu") << QStringLiteral("Main Menu");
     QTest::newRow("accented letter read as two characters")
         << QStringLiteral("caf\u00c3\u00a9") << QStringLiteral("caf") + eAcute;
+    QTest::newRow("accented letter after a long plain start")
+        << QStringLiteral("Greetings from the caf\u00c3\u00a9")
+        << QStringLiteral("Greetings from the caf") + eAcute;
     QTest::newRow("several letters")
         << QStringLiteral("\u00c3\u00bcber Gr\u00c3\u00b6\u00c3\u0178e")
         << QStringLiteral("\u00fcber Gr\u00f6\u00dfe");
