@@ -145,18 +145,6 @@ SQLRETURN ColumnBuffer::getData(SQLHSTMT statement, SQLUSMALLINT number, SQLULEN
                       &indicators_[row]);
 }
 
-bool ColumnBuffer::truncated(SQLULEN row) const
-{
-    const SQLLEN length = indicators_[row];
-    if (length == SQL_NO_TOTAL)
-        return true;
-    if (valueType_ == SQL_C_CHAR)
-        return length >= width_;
-    if (valueType_ == SQL_C_BINARY)
-        return length > width_;
-    return false;
-}
-
 QByteArrayView ColumnBuffer::boundBytes(SQLULEN row) const
 {
     const SQLLEN room = valueType_ == SQL_C_CHAR ? width_ - 1 : width_;

@@ -36,8 +36,18 @@ public:
     SQLRETURN bind(SQLHSTMT statement, SQLUSMALLINT number);
     // Reads the value of the current row into the slot of `row`, as binding would.
     SQLRETURN getData(SQLHSTMT statement, SQLUSMALLINT number, SQLULEN row);
-    // The bound value at `row` did not fit its buffer.
-    bool truncated(SQLULEN row) const;
+    // The bound value at `row` did not fit its buffer. Asked of every value read.
+    bool truncated(SQLULEN row) const
+    {
+        const SQLLEN length = indicators_[row];
+        if (length == SQL_NO_TOTAL)
+            return true;
+        if (valueType_ == SQL_C_CHAR)
+            return length >= width_;
+        if (valueType_ == SQL_C_BINARY)
+            return length > width_;
+        return false;
+    }
     // What the buffer holds of a cut value, and the whole length the driver gave
     // (SQL_NO_TOTAL when it did not know).
     QByteArrayView boundBytes(SQLULEN row) const;
