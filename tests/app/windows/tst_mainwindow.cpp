@@ -149,7 +149,7 @@ private slots:
             QTest::newRow(name) << name << caption << shortcut << checked << visible << enabled;
         };
         row("mnuCopy", "Copy", "", false, true, true);
-        row("mnuJump", "Jump to this object", "", false, true, false);
+        row("mnuJump", "Jump to this object", "", false, true, true);
         row("mnuExportEntireGrid", "Export entire grid data to CSV file", "", false, true, true);
         row("mnuExportVisibleRows", "Export only visible rows to CSV file", "", false, true, true);
         row("mnuFindValueinOrviaDirDB", "Find value in current DB tables", "", false, true, false);
