@@ -207,10 +207,14 @@ void cTooltip::setToolText(QWidget *control, const QString &text)
     if (active_ != control || !window_->isVisible())
         return;
     // The tip on show follows its tool's text; without text there is no tip.
-    if (tool->text.isEmpty())
+    if (tool->text.isEmpty()) {
         hideTip();
-    else
-        window_->setText(tool->text);
+        return;
+    }
+    // The new text is about what is under the pointer now, which may be far
+    // from where the tip first showed.
+    window_->setText(tool->text);
+    window_->showNear(QCursor::pos());
 }
 
 QWidget *cTooltip::hwnd() const
