@@ -2,7 +2,6 @@
 
 #include "ui/tooltip/tipwindow.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
@@ -57,10 +56,8 @@ cTooltip::cTooltip(QObject *parent) : QObject(parent)
 cTooltip::~cTooltip()
 {
     for (const Tool &tool : tools_) {
-        if (tool.control) {
-            tool.control->removeEventFilter(this);
-            mouseTarget(tool.control)->removeEventFilter(this);
-        }
+        if (tool.control)
+            watch(tool.control, false);
     }
     delete window_.data();
 }
@@ -79,8 +76,7 @@ bool cTooltip::AddTool(QWidget *control, const QString &text)
     const QString toolText =
         text.isEmpty() ? QStringLiteral("Tool") + QString::number(ToolCount() + 1) : upToZero(text);
     tools_.push_back({control, toolText});
-    control->installEventFilter(this);
-    mouseTarget(control)->installEventFilter(this);
+    watch(control, true);
     connect(control, &QObject::destroyed, this, &cTooltip::forget);
     return true;
 }
@@ -89,8 +85,7 @@ void cTooltip::RemoveTool(QWidget *control)
 {
     if (!window_ || !toolOf(control))
         return;
-    control->removeEventFilter(this);
-    mouseTarget(control)->removeEventFilter(this);
+    watch(control, false);
     disconnect(control, &QObject::destroyed, this, &cTooltip::forget);
     forget(control);
 }
@@ -235,7 +230,8 @@ bool cTooltip::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::Leave:
     case QEvent::Hide:
-        if (active_ == tool->control) {
+        // Moving between the widgets inside a tool is not leaving it.
+        if (watched == tool->control && active_ == tool->control) {
             hideTip();
             active_ = nullptr;
         }
@@ -261,19 +257,27 @@ const cTooltip::Tool *cTooltip::toolOf(const QObject *object) const
 {
     if (!object)
         return nullptr;
+    const auto *widget = qobject_cast<const QWidget *>(object);
     for (const Tool &tool : tools_) {
-        if (tool.control && (tool.control == object || mouseTarget(tool.control) == object))
+        if (tool.control && (tool.control == object || (widget && tool.control->isAncestorOf(widget))))
             return &tool;
     }
     return nullptr;
 }
 
-// A scroll area gets its pointer events through its viewport.
-QObject *cTooltip::mouseTarget(QWidget *control)
+// The pointer's events go to the innermost widget under it (a scroll area's
+// viewport, the views inside a composite control), so every widget inside a
+// tool is watched along with the tool itself.
+void cTooltip::watch(QWidget *control, bool on)
 {
-    if (auto *area = qobject_cast<QAbstractScrollArea *>(control))
-        return area->viewport();
-    return control;
+    QList<QWidget *> widgets = control->findChildren<QWidget *>();
+    widgets.prepend(control);
+    for (QWidget *widget : widgets) {
+        if (on)
+            widget->installEventFilter(this);
+        else
+            widget->removeEventFilter(this);
+    }
 }
 
 void cTooltip::forget(const QObject *control)

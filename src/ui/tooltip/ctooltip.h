@@ -69,7 +69,7 @@ private:
 
     Tool *toolOf(const QObject *object);
     const Tool *toolOf(const QObject *object) const;
-    static QObject *mouseTarget(QWidget *control);
+    void watch(QWidget *control, bool on);
     void forget(const QObject *control);
     void pointerMoved(Tool &tool);
     void hideTip();

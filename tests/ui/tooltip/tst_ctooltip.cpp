@@ -34,6 +34,7 @@ private slots:
     void tipShowsAfterRestAndFollowsText();
     void pressHidesTip();
     void scrollAreaTipUsesViewport();
+    void compositeToolShowsAgainAfterPopping();
 
 private:
     void pointAt(QWidget *target);
@@ -328,6 +329,38 @@ void TooltipTest::scrollAreaTipUsesViewport()
     QTRY_VERIFY(tooltip.hwnd()->isVisible());
     tooltip.RemoveTool(grid_);
     QVERIFY(!tooltip.hwnd()->isVisible());
+}
+
+// A control made of inner views (as the data grid is) gets the pointer's
+// events in those views only; once its tip popped, a rest inside brings it back.
+void TooltipTest::compositeToolShowsAgainAfterPopping()
+{
+    auto *frame = new QWidget(window_.get());
+    auto *inner = new QTableWidget(5, 3, frame);
+    inner->setMouseTracking(true);
+    (new QVBoxLayout(frame))->addWidget(inner);
+    window_->layout()->addWidget(frame);
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+
+    ui::cTooltip tooltip;
+    QVERIFY(tooltip.Create(window_.get()));
+    QVERIFY(tooltip.AddTool(frame, QStringLiteral("Cell text")));
+    tooltip.setDelayTime(ui::cTooltip::Initial, 10);
+    tooltip.setDelayTime(ui::cTooltip::AutoPop, 50);
+    QWidget *tip = tooltip.hwnd();
+
+    pointAt(inner->viewport());
+    QTRY_VERIFY(tip->isVisible());
+    QTRY_VERIFY(!tip->isVisible());
+    pointAt(inner->viewport());
+    QTRY_VERIFY(tip->isVisible());
+
+    // Leaving an inner view for another part of the tool keeps the tip.
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(inner->viewport(), &leave);
+    QVERIFY(tip->isVisible());
+    QApplication::sendEvent(frame, &leave);
+    QVERIFY(!tip->isVisible());
 }
 
 } // namespace
