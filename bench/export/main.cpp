@@ -103,15 +103,10 @@ double exportRun(ui::Grid &grid, const QString &output)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    qint64 rows = 1000000;
-    const QStringList arguments = application.arguments();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--rows")); at > 0)
-        rows = arguments.value(at + 1).toLongLong();
-    const QDir folder(qEnvironmentVariable("KASKEL_BENCH_DIR", QDir::currentPath()));
-    const QString database = folder.filePath(QStringLiteral("export-%1.db").arg(rows));
-    QString error;
-    if (!ensureBenchData(database, rows, &error))
-        qFatal("cannot make the data set: %s", qPrintable(error));
+    const BenchDataSet data = prepareBenchData(application.arguments(), QStringLiteral("export"));
+    const qint64 rows = data.rows;
+    const QDir &folder = data.folder;
+    const QString &database = data.database;
 
     ui::Grid grid;
     fillGrid(grid, database);

@@ -151,3 +151,17 @@ bool ensureBenchData(const QString &path, qint64 rows, QString *error)
     }
     return true;
 }
+
+BenchDataSet prepareBenchData(const QStringList &arguments, const QString &stem)
+{
+    BenchDataSet set;
+    set.rows = 1000000;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--rows")); at > 0)
+        set.rows = arguments.value(at + 1).toLongLong();
+    set.folder = QDir(qEnvironmentVariable("KASKEL_BENCH_DIR", QDir::currentPath()));
+    set.database = set.folder.filePath(QStringLiteral("%1-%2.db").arg(stem).arg(set.rows));
+    QString error;
+    if (!ensureBenchData(set.database, set.rows, &error))
+        qFatal("cannot make the data set: %s", qPrintable(error));
+    return set;
+}

@@ -100,16 +100,10 @@ int main(int argc, char *argv[])
         || sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) != SQLITE_OK)
         std::printf("note: SQLite keeps its locking (already initialised)\n");
     QApplication application(argc, argv);
-    qint64 rows = 1000000;
-    const QStringList arguments = application.arguments();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--rows")); at > 0)
-        rows = arguments.value(at + 1).toLongLong();
-    const QDir folder(qEnvironmentVariable("KASKEL_BENCH_DIR", QDir::currentPath()));
-    const QString database = folder.filePath(QStringLiteral("gridload-%1.db").arg(rows));
-
-    QString error;
-    if (!ensureBenchData(database, rows, &error))
-        qFatal("cannot make the data set: %s", qPrintable(error));
+    const BenchDataSet data = prepareBenchData(application.arguments(), QStringLiteral("gridload"));
+    const qint64 rows = data.rows;
+    const QDir &folder = data.folder;
+    const QString &database = data.database;
 
     // Also warms the file cache for both sides.
     const QString csv = folder.filePath(QStringLiteral("gridload.csv"));
