@@ -278,7 +278,7 @@ void frmMain::ExitProgram()
         return;
     ended_ = true;
     SaveSettings();
-    for (auto *recordset : {&tableList, &columnList, &tableData, &objectLookup}) {
+    for (auto *recordset : {&tableList, &columnList, &tableData}) {
         if (*recordset)
             (*recordset)->close();
     }

@@ -71,11 +71,11 @@ public:
     void moveSplitterBy(int offsetTwips);
 
     // The record sets the main window keeps open while it lives: the table list,
-    // the column list, the table data and the object identifier lookups.
+    // the column list and the table data. (The identifier lookups keep their own
+    // and close it after each lookup.)
     std::unique_ptr<db::Recordset> tableList;
     std::unique_ptr<db::Recordset> columnList;
     std::unique_ptr<db::Recordset> tableData;
-    std::unique_ptr<db::Recordset> objectLookup;
 
 signals:
     // ExitProgram has saved the settings and closed the record sets; the
