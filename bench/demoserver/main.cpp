@@ -2,6 +2,8 @@
 // out of date), then its biggest table read row by row through the demo
 // server's cursor, against the SQLite shell writing the same table as CSV.
 
+#include "sqliteshell.h"
+
 #include "platform/db/demo/content/populate.h"
 #include "platform/db/demo/contentsource.h"
 #include "platform/db/demo/databasefiles.h"
@@ -12,7 +14,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <cstdio>
 #include <limits>
@@ -75,14 +76,7 @@ double scan(demo::DemoDriver &driver, const Table &table, qint64 *rows)
 
 double reference(const QString &file, const Table &table)
 {
-    QProcess shell;
-    shell.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), file, QStringLiteral("select * from ") + table.name});
-    if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", qPrintable(shell.errorString()));
-    return timer.nsecsElapsed() / 1e9;
+    return runSqliteCsv(file, QStringLiteral("select * from ") + table.name).wall;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // to a file. The grid already holds the text, so filling it is not timed.
 
 #include "benchdata.h"
+#include "sqliteshell.h"
 
 #include "browser/windows/gridexport.h"
 #include "ui/dialogs/dialogs.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <sqlite3.h>
 
@@ -72,16 +72,7 @@ void fillGrid(ui::Grid &grid, const QString &database)
 
 double referenceRun(const QString &database, const QString &output)
 {
-    QFile::remove(output);
-    QProcess shell;
-    shell.setStandardOutputFile(output);
-    QElapsedTimer timer;
-    timer.start();
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), database,
-                                            QStringLiteral("select * from t")});
-    if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", qPrintable(shell.errorString()));
-    return timer.nsecsElapsed() / 1e9;
+    return runSqliteCsv(database, QStringLiteral("select * from t"), output).wall;
 }
 
 double exportRun(ui::Grid &grid, const QString &output)

@@ -4,6 +4,7 @@
 
 #include "benchdata.h"
 #include "peakmemory.h"
+#include "sqliteshell.h"
 
 #include "browser/windows/gridloading.h"
 #include "platform/db/odbc/odbcdriver.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -26,11 +26,7 @@ namespace {
 
 constexpr int runs = 5;
 
-// Wall-clock and processor seconds of one run.
-struct Time {
-    double wall = 0;
-    double processor = 0;
-};
+using Time = RunTime;
 
 struct Load {
     Time time;
@@ -39,27 +35,10 @@ struct Load {
     int gridRows = 0;
 };
 
-double processorSeconds(int who)
-{
-    rusage usage{};
-    getrusage(who, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // Runs the SQLite shell on the table; its output goes to `output`.
 Time referenceRun(const QString &database, const QString &output)
 {
-    QProcess shell;
-    shell.setStandardOutputFile(output);
-    const double processor = processorSeconds(RUSAGE_CHILDREN);
-    QElapsedTimer timer;
-    timer.start();
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), database,
-                                            QStringLiteral("select * from t")});
-    if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", qPrintable(shell.errorString()));
-    return {timer.nsecsElapsed() / 1e9, processorSeconds(RUSAGE_CHILDREN) - processor};
+    return runSqliteCsv(database, QStringLiteral("select * from t"), output);
 }
 
 Load loadRun(const QString &database)

@@ -3,6 +3,8 @@
 // grid with its frozen columns, against the SQLite shell writing the same
 // SELECT on the same file as CSV.
 
+#include "sqliteshell.h"
+
 #include "app/connectionstring.h"
 #include "browser/catalogstatements.h"
 #include "browser/dataquery.h"
@@ -20,7 +22,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 
 #include <cstdio>
 #include <limits>
@@ -72,14 +73,7 @@ Load showView(db::Connection &connection, bool showAllRows)
 
 double referenceRun(const QString &file, const QString &statement)
 {
-    QProcess shell;
-    shell.setStandardOutputFile(QProcess::nullDevice());
-    QElapsedTimer timer;
-    timer.start();
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-csv"), file, statement});
-    if (!shell.waitForFinished(-1) || shell.exitCode() != 0)
-        qFatal("sqlite3 failed: %s", qPrintable(shell.errorString()));
-    return timer.nsecsElapsed() / 1e9;
+    return runSqliteCsv(file, statement).wall;
 }
 
 } // namespace
