@@ -1,8 +1,8 @@
 #include "app/commandline.h"
 #include "app/windows/application.h"
-#include "platform/db/demo/accounts.h"
-#include "platform/db/demo/contentsource.h"
-#include "platform/db/demo/demodriver.h"
+#include "demoserver/accounts.h"
+#include "demoserver/contentsource.h"
+#include "demoserver/demodriver.h"
 #include "platform/db/odbc/odbcdriver.h"
 #include "platform/paths.h"
 

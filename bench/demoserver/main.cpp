@@ -4,11 +4,11 @@
 
 #include "sqliteshell.h"
 
-#include "platform/db/demo/content/populate.h"
-#include "platform/db/demo/contentsource.h"
-#include "platform/db/demo/databasefiles.h"
-#include "platform/db/demo/databases.h"
-#include "platform/db/demo/demodriver.h"
+#include "demoserver/content/populate.h"
+#include "demoserver/contentsource.h"
+#include "demoserver/databasefiles.h"
+#include "demoserver/databases.h"
+#include "demoserver/demodriver.h"
 #include "platform/db/error.h"
 
 #include <QCoreApplication>

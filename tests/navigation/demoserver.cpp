@@ -1,7 +1,7 @@
 #include "demoserver.h"
 
 #include "app/connectionstring.h"
-#include "platform/db/demo/accounts.h"
+#include "demoserver/accounts.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/db/connection.h"
-#include "platform/db/demo/demodriver.h"
+#include "demoserver/demodriver.h"
 
 #include <QTemporaryDir>
 

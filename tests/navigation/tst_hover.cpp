@@ -4,7 +4,7 @@
 #include "navigation/jumpstate.h"
 #include "navigation/objectresolver.h"
 #include "navigation/references.h"
-#include "platform/db/demo/content/landmarks.h"
+#include "demoserver/content/landmarks.h"
 #include "platform/xml/document.h"
 #include "support/testregistry.h"
 

@@ -1,6 +1,6 @@
 #include "demoserver.h"
 #include "navigation/objectresolver.h"
-#include "platform/db/demo/content/landmarks.h"
+#include "demoserver/content/landmarks.h"
 #include "support/testregistry.h"
 
 #include <QTest>

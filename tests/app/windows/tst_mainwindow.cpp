@@ -1,4 +1,4 @@
-#include "mainsession.h"
+#include "support/mainsession.h"
 
 #include "app/mainlayout.h"
 #include "app/orviaversion.h"

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "browser/windows/datagridedits.h"
+#include "app/windows/mainwindowparts.h"
+#include "browser/stickyclauses.h"
+#include "platform/xml/node.h"
+
+#include <QObject>
+#include <QString>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace xml {
+class Document;
+}
+
+namespace app {
+
+// The table chosen in the table list, shown: its rows in the data grid (one
+// SELECT built from the options and the clause boxes), its columns in the
+// column list, its description and that of the selected column, and the
+// clause boxes with their sticky files.
+class TableDataView final : public QObject {
+    Q_OBJECT
+
+public:
+    TableDataView(const MainWindowParts &parts, const xml::Document &xmlDictionary,
+                  QObject *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(TableDataView)
+
+    // Shows the table selected in the table list unless it is shown already.
+    // `newTable` set: the clause boxes are refilled from the sticky files;
+    // clear: they keep what the user typed.
+    void UpdateTableInformation(bool &newTable);
+    // The next UpdateTableInformation shows the table even if it is the same.
+    void forgetShownTable() { strLastTable.clear(); }
+    // The next row change of the column list describes its column even if
+    // the row is the one described last.
+    void forgetColumnRow() { lastColumnRow_ = -1; }
+    // Empties the grids and the boxes, as after a failed database switch.
+    void clear();
+    void strFetchColumnDescription();
+
+    void cmdApply_Click();
+    void cmdApplyOrderBy_Click();
+    void cmdClear_Click();
+    void cmdClearOrderby_Click();
+    void chkStickWhere_Click();
+    void chkStickOrderBy_Click();
+    void mnuRefresh_Click();
+    void mnuShowDataAll_Click();
+    void mnuShowDataTop100_Click();
+    // Either lock item: its check has toggled; the new column order applies at once.
+    void mnuLockColumn_Click();
+
+    // The table and database shown last.
+    QString strLastTable;
+    QString strLastDatabase;
+    int lockedColumnCount() const { return lockedColumnCount_; }
+    const xml::Node &nodeCurrentTable() const { return nodeCurrentTable_; }
+    bool isEditing() const { return edits_.isActive(); }
+
+signals:
+    // The data grid holds new rows (a table shown, a refresh).
+    void dataGridRefilled();
+
+private:
+    struct Clause {
+        browser::ClauseKind kind;
+        QPlainTextEdit *text;
+        QCheckBox *sticky;
+        QPushButton *apply;
+        int tab;
+    };
+    Clause clause(browser::ClauseKind kind) const;
+    // The sticky-file prefix of the current database; after the message for a
+    // system database, nothing.
+    std::optional<QString> clausePrefix(browser::ClauseKind kind) const;
+    void loadStickyClause(const Clause &clause);
+    void applyClause(const Clause &clause);
+    void clearClause(const Clause &clause);
+    void stickyClicked(const Clause &clause);
+    void showAgain();
+    void showTableInformation(const QString &table);
+    QStringList showColumnList(const QString &tabid);
+    void showData(const QString &table, const QStringList &columns);
+    void showRowCount();
+    void gridColumns_RowColChange();
+
+    MainWindowParts parts_;
+    const xml::Document &xmlDictionary_;
+    browser::StickyClauseFiles clauseFiles_;
+    DataGridEdits edits_;
+    xml::Node nodeCurrentTable_;
+    int lockedColumnCount_ = 0;
+    int lastColumnRow_ = -1;
+};
+
+} // namespace app

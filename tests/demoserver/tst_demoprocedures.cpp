@@ -1,0 +1,139 @@
+#include "demofixture.h"
+
+#include "platform/db/adotype.h"
+#include "demoserver/proceduresupport.h"
+#include "support/testregistry.h"
+
+#include <QTest>
+
+namespace {
+
+// The fixture's csp_SetAlias: sets a user's alias and quota and returns both;
+// the alias "boom" is written and then refused, to show the call is undone whole.
+demo::Procedures fixtureProcedures()
+{
+    demo::Procedures procedures;
+    procedures.add(QStringLiteral("csp_SetAlias"), [](const demo::ProcedureCall &call) {
+        const qint64 changed = demo::support::run(
+            call, QStringLiteral("UPDATE %1 SET Alias = ?1, Quota = ?2 WHERE ObjectID = ?3").arg(call.table(QStringLiteral("tbl_User"))),
+            {call.value(QStringLiteral("pAlias")), call.value(QStringLiteral("pQuota")), call.value(QStringLiteral("PObjectID"))});
+        if (call.value(QStringLiteral("pAlias")).toString() == u"boom")
+            throw demo::raise(QStringLiteral("The alias boom is not allowed"));
+        demo::ProcedureResult result;
+        result.rows.push_back({call.value(QStringLiteral("pAlias")), call.value(QStringLiteral("pQuota"))});
+        result.affectedRows = changed;
+        return result;
+    });
+    return procedures;
+}
+
+} // namespace
+
+class DemoProcedureTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        fixture_ = std::make_unique<DemoFixture>(fixtureProcedures());
+        session_ = fixture_->connect();
+        QVERIFY(session_);
+    }
+
+    void calls_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QVariantList>("returned");
+
+        QTest::newRow("named, in any order, default filled in")
+            << "execute procedure csp_SetAlias( pAlias='zed',pObjectID='u3')" << QVariantList{"zed", qint64(5)};
+        QTest::newRow("positional") << "execute function csp_SetAlias('u3', 'carl', 7)" << QVariantList{"carl", qint64(7)};
+        QTest::newRow("as the execution window writes them")
+            << "execute procedure csp_SetAlias( pObjectID='u3'::lvarchar,pAlias='carl',pQuota='8',pWhen=NULL)"
+            << QVariantList{"carl", qint64(8)};
+        QTest::newRow("name in any case") << "EXECUTE PROCEDURE CSP_SETALIAS(POBJECTID='u3', PALIAS='carl', PQUOTA=7)"
+                                          << QVariantList{"carl", qint64(7)};
+        QTest::newRow("procedure named with its database")
+            << "execute procedure OrviaDirDB:csp_SetAlias(pObjectID='u3', pAlias='carl', pQuota=7)"
+            << QVariantList{"carl", qint64(7)};
+    }
+
+    void calls()
+    {
+        QFETCH(QString, call);
+        QFETCH(QVariantList, returned);
+        std::unique_ptr<db::Cursor> cursor = session_->execute(call, 5);
+        QCOMPARE(cursor->columns().size(), size_t(2));
+        QCOMPARE(cursor->columns()[0].name, QStringLiteral("Alias"));
+        QCOMPARE(cursor->columns()[0].type, int(db::ado::VarChar));
+        QCOMPARE(cursor->columns()[1].name, QStringLiteral("(expression)"));
+        QCOMPARE(cursor->columns()[1].type, int(db::ado::Integer));
+        QVERIFY(cursor->fetch());
+        QCOMPARE((QVariantList{DemoFixture::value(cursor->cell(0)), DemoFixture::value(cursor->cell(1))}), returned);
+        QVERIFY(!cursor->fetch());
+        QCOMPARE(cursor->affectedRows(), qint64(1));
+        QCOMPARE(DemoFixture::rows(*session_, QStringLiteral("select Alias, Quota from tbl_User where ObjectID = 'u3'")),
+                 (QList<QVariantList>{returned}));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("message");
+
+        const QString unresolved = QStringLiteral("Routine (csp_setalias) can not be resolved.");
+        QTest::newRow("unknown parameter name") << "execute procedure csp_SetAlias(pObjectID='u3', pAlias='x', pColour='red')"
+                                                << -674 << unresolved;
+        QTest::newRow("required parameter left out") << "execute procedure csp_SetAlias(pObjectID='u3')" << -674 << unresolved;
+        QTest::newRow("too many arguments") << "execute procedure csp_SetAlias('u3', 'x', 1, NULL, NULL, 6)" << -674
+                                            << unresolved;
+        QTest::newRow("one parameter twice") << "execute procedure csp_SetAlias(pObjectID='u3', pAlias='x', palias='y')"
+                                             << -674 << unresolved;
+        QTest::newRow("text for a number") << "execute procedure csp_SetAlias(pObjectID='u3', pAlias='x', pQuota='many')"
+                                           << -1213 << "A character to numeric conversion process failed.";
+        QTest::newRow("value longer than its parameter")
+            << "execute procedure csp_SetAlias(pObjectID='u3', pAlias='ninechars')" << -1279
+            << "Value exceeds string column length.";
+        QTest::newRow("bad date-time") << "execute procedure csp_SetAlias(pObjectID='u3', pAlias='x', pWhen='soon')"
+                                       << -1262 << "Non-numeric character in datetime or interval.";
+        QTest::newRow("quote inside a value breaks the call")
+            << "execute procedure csp_SetAlias( pObjectID='u3',pAlias='o'brien')" << -282
+            << "Found a quote for which there is no matching quote.";
+        QTest::newRow("unknown procedure") << "execute procedure csp_Missing()" << -674
+                                           << "Routine (csp_missing) can not be resolved.";
+        QTest::newRow("procedure of another database") << "execute procedure orviadyndb:csp_SetAlias('u3', 'x')" << -674
+                                                       << unresolved;
+        QTest::newRow("refused by its body") << "execute procedure csp_SetAlias(pObjectID='u3', pAlias='boom')" << -746
+                                             << "The alias boom is not allowed";
+    }
+
+    void refusals()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, number);
+        QFETCH(QString, message);
+        const QList<QVariantList> before =
+            DemoFixture::rows(*session_, QStringLiteral("select Alias, Quota from tbl_User where ObjectID = 'u3'"));
+        const auto [gotNumber, gotMessage] = DemoFixture::refusal(*session_, call);
+        QCOMPARE(gotNumber, long(number));
+        QCOMPARE(gotMessage, message);
+        // Nothing of a refused call stays behind.
+        QCOMPARE(DemoFixture::rows(*session_, QStringLiteral("select Alias, Quota from tbl_User where ObjectID = 'u3'")),
+                 before);
+    }
+
+    void sourceWithoutBodyRunsWithoutEffect()
+    {
+        std::unique_ptr<db::Cursor> cursor = session_->execute(QStringLiteral("execute procedure csp_Nothing(pA=1)"), 5);
+        QVERIFY(!cursor->fetch());
+        QCOMPARE(DemoFixture::refusal(*session_, QStringLiteral("execute procedure csp_Nothing()")).first, -674L);
+    }
+
+private:
+    std::unique_ptr<DemoFixture> fixture_;
+    std::unique_ptr<db::Session> session_;
+};
+
+KASKEL_TEST(DemoProcedureTest)
+#include "tst_demoprocedures.moc"

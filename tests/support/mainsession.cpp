@@ -1,0 +1,32 @@
+#include "support/mainsession.h"
+
+#include <QAction>
+#include <QDir>
+
+Session::Session(const QString &commandLine, const QList<QPair<QString, QString>> &storedSettings)
+    : settings_(QDir(fixture_.folder()).filePath("settings.ini")),
+      paths_(WindowFixture::assetsDir(), QDir(fixture_.folder()).filePath("program"),
+             QDir(fixture_.folder()).filePath("machine"))
+{
+    for (const auto &[path, text] : storedSettings)
+        settings_.save(path.section('/', 0, 0), path.section('/', 1), text);
+    login_ = &fixture_.login();
+    WindowFixture::fill(*login_, WindowFixture::demoLogin());
+    login_->cmdConnect_Click();
+    main_ = std::make_unique<app::frmMain>(app::MainServices{fixture_.parameters(), version_, *login_,
+                                                             settings_, fixture_.dialogs(), paths_,
+                                                             commandLine, {}});
+}
+
+bool Session::start()
+{
+    const bool loaded = main_->Form_Load();
+    if (loaded)
+        main_->show();
+    return loaded;
+}
+
+QAction *action(QWidget &window, const QString &name)
+{
+    return window.findChild<QAction *>(name);
+}
