@@ -21,8 +21,6 @@ void guarded(JumpView &view, Step step)
     };
     try {
         step();
-    } catch (const db::Error &error) {
-        report(error.number(), error.description());
     } catch (const platform::Error &error) {
         report(error.number(), error.description());
     }

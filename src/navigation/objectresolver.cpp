@@ -54,8 +54,6 @@ ObjectDescription ObjectResolver::strGetObjectIDData(const QString &strTableName
         runCase(key, strTableName, strObjectID, result.text);
     } catch (const lookup::NullValue &) {
         // A null in a plain join leaves the text as it was, silently.
-    } catch (const db::Error &error) {
-        result.errors << errorText(error.number(), error.description());
     } catch (const platform::Error &error) {
         result.errors << errorText(error.number(), error.description());
     }

@@ -1,34 +1,13 @@
 #pragma once
 
-#include <QString>
+#include "platform/error.h"
 
-#include <exception>
-#include <string>
+#include <QString>
 
 // The program reports a trapped error in one message box whose text names the
 // error and where it happened. Every variant of that text is built here so the
 // wording stays the same everywhere.
 namespace platform {
-
-// A failure of a platform call that is reported in the program's standard form:
-// an error number and its description.
-class Error : public std::exception {
-public:
-    Error(long number, QString description)
-        : number_(number), description_(std::move(description)),
-          what_(description_.toStdString())
-    {
-    }
-
-    long number() const { return number_; }
-    const QString &description() const { return description_; }
-    const char *what() const noexcept override { return what_.c_str(); }
-
-private:
-    long number_;
-    QString description_;
-    std::string what_;
-};
 
 // What the owner of the failing procedure is: a window or a module of shared routines.
 enum class Owner { Form, Module };

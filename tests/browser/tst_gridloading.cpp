@@ -20,6 +20,8 @@ private slots:
     void emptyResultLeavesCaptions();
     void closedOrMissingLeavesGridAlone();
     void serverSideRecordsetLoads();
+    void fixedColumnsStayInFront();
+    void withoutCaptionRow();
 
 private:
     std::unique_ptr<SqliteFixture> fixture_;
@@ -136,6 +138,46 @@ void GridLoadingTest::serverSideRecordsetLoads()
     browser::LoadGridFromRecordset(grid, &recordset);
     QCOMPARE(grid.rows(), SqliteFixture::rowCount + 1);
     QCOMPARE(grid.text(SqliteFixture::rowCount, 1), QStringLiteral("x"));
+}
+
+void GridLoadingTest::fixedColumnsStayInFront()
+{
+    ui::Grid grid;
+    grid.setFixedCols(1);
+    grid.setCols(6);
+    grid.setRows(10);
+    grid.setText(0, 0, QStringLiteral("old caption"));
+
+    db::Recordset recordset;
+    recordset.open(QStringLiteral("select id, name from items where id <= 2 order by id"),
+                   fixture_->connection());
+    browser::LoadGridFromRecordset(grid, &recordset);
+
+    QCOMPARE(grid.rows(), 3);
+    QCOMPARE(grid.cols(), 3);
+    // The old caption over the fixed column goes with the rest.
+    QCOMPARE(grid.text(0, 0), QString());
+    QCOMPARE(grid.text(0, 1), QStringLiteral("id"));
+    QCOMPARE(grid.text(2, 1), QStringLiteral("2"));
+    QCOMPARE(grid.text(1, 2), QStringLiteral("first"));
+    QCOMPARE(grid.text(1, 0), QString());
+    QCOMPARE(grid.colIndex(QStringLiteral("NAME")), 2);
+}
+
+void GridLoadingTest::withoutCaptionRow()
+{
+    ui::Grid grid;
+    grid.setFixedRows(0);
+    db::Recordset recordset;
+    recordset.open(QStringLiteral("select name, id from items where id <= 2 order by id"),
+                   fixture_->connection());
+    browser::LoadGridFromRecordset(grid, &recordset);
+
+    // The records start at row 0; the names are still the keys.
+    QCOMPARE(grid.rows(), 2);
+    QCOMPARE(grid.text(0, 0), QStringLiteral("first"));
+    QCOMPARE(grid.text(1, 1), QStringLiteral("2"));
+    QCOMPARE(grid.colIndex(QStringLiteral("Id")), 1);
 }
 
 } // namespace

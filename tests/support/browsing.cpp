@@ -1,6 +1,7 @@
 #include "support/browsing.h"
 
 #include "app/windows/frmmain.h"
+#include "browser/windows/tabledataview.h"
 #include "platform/db/recordset.h"
 #include "ui/grid/grid.h"
 
@@ -54,5 +55,6 @@ void chooseDatabase(app::frmMain &main, const QString &menuItem)
 
 QString dataStatement(app::frmMain &main)
 {
-    return main.tableData && main.tableData->isOpen() ? main.tableData->source() : QString();
+    const db::Recordset *data = main.dataView().tableData();
+    return data && data->isOpen() ? data->source() : QString();
 }

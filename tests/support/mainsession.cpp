@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QDir>
 
-Session::Session(const QString &commandLine, const QList<QPair<QString, QString>> &storedSettings)
+MainWindowSession::MainWindowSession(const QString &commandLine, const QList<QPair<QString, QString>> &storedSettings)
     : settings_(QDir(fixture_.folder()).filePath("settings.ini")),
       paths_(WindowFixture::assetsDir(), QDir(fixture_.folder()).filePath("program"),
              QDir(fixture_.folder()).filePath("machine"))
@@ -13,12 +13,12 @@ Session::Session(const QString &commandLine, const QList<QPair<QString, QString>
     login_ = &fixture_.login();
     WindowFixture::fill(*login_, WindowFixture::demoLogin());
     login_->cmdConnect_Click();
-    main_ = std::make_unique<app::frmMain>(app::MainServices{fixture_.parameters(), version_, *login_,
-                                                             settings_, fixture_.dialogs(), paths_,
-                                                             commandLine, {}});
+    main_ = std::make_unique<app::frmMain>(app::MainServices{fixture_.session(), *login_, settings_,
+                                                             fixture_.dialogs(), paths_,
+                                                             commandLine});
 }
 
-bool Session::start()
+bool MainWindowSession::start()
 {
     const bool loaded = main_->Form_Load();
     if (loaded)

@@ -32,7 +32,7 @@ WindowFixture::WindowFixture(Server server, const QString &registryFile)
         ownDriver_ = std::make_unique<db::OdbcDriver>();
         driver = ownDriver_.get();
     }
-    parameters_ = std::make_unique<app::ConnectionParameters>(*driver);
+    session_ = std::make_unique<app::Session>(*driver);
 }
 
 WindowFixture::~WindowFixture() = default;
@@ -54,7 +54,7 @@ app::frmRemoteConnection &WindowFixture::login(const QString &windowsUser,
                                                std::function<void()> showHelp)
 {
     login_ = std::make_unique<app::frmRemoteConnection>(app::LoginServices{
-        *parameters_, dialogs_, registry_, historyFile(), windowsUser, demoAccounts,
+        *session_, dialogs_, registry_, historyFile(), windowsUser, demoAccounts,
         std::move(showHelp)});
     login_->Form_Load();
     login_->show();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/connectionparameters.h"
+#include "app/session.h"
 #include "app/windows/frmremoteconnection.h"
 #include "platform/registry/registryapi.h"
 #include "support/scripteddialogs.h"
@@ -29,7 +29,7 @@ public:
     QString historyFile() const;
     registry::RegistryAPI &registry() { return registry_; }
     testing::ScriptedDialogs &dialogs() { return dialogs_; }
-    app::ConnectionParameters &parameters() { return *parameters_; }
+    app::Session &session() { return *session_; }
 
     // A new login window for the workstation user, loaded (Form_Load) and shown.
     app::frmRemoteConnection &login(const QString &windowsUser = QStringLiteral("alice"),
@@ -50,6 +50,6 @@ private:
     registry::RegistryAPI registry_;
     testing::ScriptedDialogs dialogs_;
     std::unique_ptr<db::Driver> ownDriver_;
-    std::unique_ptr<app::ConnectionParameters> parameters_;
+    std::unique_ptr<app::Session> session_;
     std::unique_ptr<app::frmRemoteConnection> login_;
 };

@@ -1,13 +1,14 @@
 #include "app/windows/application.h"
 
-#include "app/connectionparameters.h"
-#include "app/orviaversion.h"
+#include "app/session.h"
+#include "app/windows/features.h"
 #include "app/windows/frmmain.h"
 #include "app/windows/frmremoteconnection.h"
 #include "platform/paths.h"
 #include "platform/registry/registryapi.h"
 #include "platform/settings/settings.h"
 #include "platform/workstation/workstationinfo.h"
+#include "ui/actions/actionregistry.h"
 #include "ui/dialogs/widgetdialogs.h"
 #include "ui/help/frmhelp.h"
 
@@ -17,7 +18,7 @@ namespace app {
 
 struct Application::State {
     State(const ApplicationSetup &setup)
-        : parameters(setup.driver), registry(setup.paths.registryFile()),
+        : session(setup.driver), registry(setup.paths.registryFile()),
           settings(setup.settingsFile), paths(setup.paths), commandLine(setup.commandLine)
     {
         if (!setup.dialogs)
@@ -25,9 +26,12 @@ struct Application::State {
         dialogs = setup.dialogs ? setup.dialogs : ownDialogs.get();
         helpPage = ui::frmHelp::helpPage(setup.paths);
         login = std::make_unique<frmRemoteConnection>(LoginServices{
-            parameters, *dialogs, registry, setup.paths.serverInfoDatabase(),
+            session, *dialogs, registry, setup.paths.serverInfoDatabase(),
             workstation::WorkStationInfo().UserName(), setup.demoAccounts,
             [this] { showHelp(); }});
+        registerFeatures(actions, FeatureContext{session, *dialogs, settings, paths,
+                                                 [this] { return main.get(); },
+                                                 [this] { showHelp(); }});
     }
 
     // One help window, not modal, for the login and the main window alike.
@@ -43,14 +47,16 @@ struct Application::State {
         help->activateWindow();
     }
 
-    ConnectionParameters parameters;
-    OrviaVersion version;
+    Session session;
     registry::RegistryAPI registry;
     settings::Settings settings;
     const platform::AppPaths &paths;
     QString commandLine;
     std::unique_ptr<ui::Dialogs> ownDialogs;
     ui::Dialogs *dialogs = nullptr;
+    // The features' menu items and the windows they own: they outlive the
+    // main window and go before the session they work on.
+    ui::ActionRegistry actions;
     // The main window goes before the login window whose fields it reads.
     std::unique_ptr<frmRemoteConnection> login;
     std::unique_ptr<frmMain> main;
@@ -93,11 +99,10 @@ void Application::showMainWindow()
 {
     if (state_->main)
         return;
-    state_->main = std::make_unique<frmMain>(MainServices{state_->parameters, state_->version,
-                                                          *state_->login, state_->settings,
-                                                          *state_->dialogs, state_->paths,
-                                                          state_->commandLine,
-                                                          [this] { state_->showHelp(); }});
+    state_->main = std::make_unique<frmMain>(MainServices{state_->session, *state_->login,
+                                                          state_->settings, *state_->dialogs,
+                                                          state_->paths, state_->commandLine,
+                                                          &state_->actions});
     if (auto *widgetDialogs = dynamic_cast<ui::WidgetDialogs *>(state_->ownDialogs.get()))
         widgetDialogs->setParent(state_->main.get());
     QObject::connect(state_->main.get(), &frmMain::programEnded, state_->main.get(),

@@ -1,19 +1,18 @@
 #include "app/windows/frmmain.h"
 
-#include "app/connectionparameters.h"
 #include "app/mainlayout.h"
 #include "app/mainsettings.h"
-#include "app/orviaversion.h"
+#include "app/session.h"
 #include "app/twips.h"
-#include "browser/windows/databasecatalog.h"
 #include "app/windows/frmremoteconnection.h"
 #include "app/windows/frmsplashscreen.h"
-#include "navigation/windows/mainnavigation.h"
+#include "app/windows/sessionmenus.h"
 #include "app/windows/splitterbar.h"
-#include "browser/windows/tabledataview.h"
+#include "browser/windows/databasecatalog.h"
 #include "browser/windows/gridexport.h"
-#include "platform/db/recordset.h"
-#include "platform/xml/document.h"
+#include "browser/windows/tabledataview.h"
+#include "navigation/windows/mainnavigation.h"
+#include "ui/actions/actionregistry.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/grid/grid.h"
 
@@ -42,17 +41,19 @@ frmMain::frmMain(MainServices services, QWidget *parent)
     area->setObjectName(QStringLiteral("mainArea"));
     setCentralWidget(area);
     menus_ = MainMenus::build(*this);
+    // Before any handler of the check items: they read the session as the
+    // click left it.
+    bindSessionToMenus(services_.session, menus_);
     controls_ = MainControls::build(*this, *area);
     setStatusBar(controls_.StatusBar1);
     splash_ = new frmSplashScreen(this);
-    xmlDictionary_ = std::make_unique<xml::Document>();
-    const MainWindowParts parts{*this,    services_, controls_, menus_,
-                                *splash_, tableList, columnList, tableData};
-    dataView_ = std::make_unique<TableDataView>(parts, *xmlDictionary_);
-    catalog_ = std::make_unique<DatabaseCatalog>(parts, *xmlDictionary_, *dataView_);
-    connect(catalog_.get(), &DatabaseCatalog::databaseInitialised, this,
+    const MainWindowParts parts{*this, services_, controls_, menus_, *splash_};
+    dataView_ = std::make_unique<browser::TableDataView>(parts);
+    catalog_ = std::make_unique<browser::DatabaseCatalog>(parts, *dataView_);
+    connect(catalog_.get(), &browser::DatabaseCatalog::databaseInitialised, this,
             &frmMain::databaseInitialised);
-    connect(dataView_.get(), &TableDataView::dataGridRefilled, this, &frmMain::dataGridRefilled);
+    connect(dataView_.get(), &browser::TableDataView::dataGridRefilled, this,
+            &frmMain::dataGridRefilled);
     gridExport_ = std::make_unique<browser::GridExport>(*controls_.gridData, services_.dialogs);
     connectNavigation();
 
@@ -83,30 +84,31 @@ frmMain::~frmMain() = default;
 void frmMain::connectMenus()
 {
     connect(menus_.mnuExit, &QAction::triggered, this, &frmMain::ExitProgram);
-    if (services_.showHelp) {
-        menus_.mnuHelp->setEnabled(true);
-        connect(menus_.mnuHelp, &QAction::triggered, this, [this] { services_.showHelp(); });
-    }
-    connect(menus_.mnuShowWhereClause, &QAction::triggered, this,
-            &frmMain::mnuShowWhereClause_Click);
     connectExports();
-    connect(menus_.mnuAlwaysOnTop, &QAction::triggered, this, &frmMain::mnuAlwaysOnTop_Click);
+    if (services_.actions)
+        services_.actions->attach(*this);
+    connect(&services_.session, &Session::optionChanged, this, [this](ViewOption option) {
+        if (option == ViewOption::ShowWhereClause)
+            showWhereClauseTabs();
+        else if (option == ViewOption::AlwaysOnTop)
+            placeOnTop();
+    });
 }
 
 void frmMain::connectNavigation()
 {
     // The navigation owns Jump, Back, the tooltip switch and the pointer over gridData.
-    navigation_ = std::make_unique<MainNavigation>(
-        *this, menus_, controls_, *xmlDictionary_, services_.parameters.cnMain, services_.version,
-        services_.dialogs,
-        NavigationHooks{[this] {
-                            bool reconnect = false;
-                            InitalizeDB(reconnect);
-                        },
-                        [this] { dataView_->forgetColumnRow(); }});
+    navigation_ = std::make_unique<navigation::MainNavigation>(
+        *this, menus_, controls_, services_.session, services_.dialogs,
+        navigation::NavigationHooks{[this] {
+                                        bool reconnect = false;
+                                        InitalizeDB(reconnect);
+                                    },
+                                    [this] { dataView_->forgetColumnRow(); }});
     connect(this, &frmMain::databaseInitialised, navigation_.get(),
-            &MainNavigation::databaseInitialised);
-    connect(this, &frmMain::dataGridRefilled, navigation_.get(), &MainNavigation::dataReloaded);
+            &navigation::MainNavigation::databaseInitialised);
+    connect(this, &frmMain::dataGridRefilled, navigation_.get(),
+            &navigation::MainNavigation::dataReloaded);
 }
 
 void frmMain::connectExports()
@@ -136,34 +138,33 @@ QString frmMain::selectedTable() const
 
 bool frmMain::Form_Load()
 {
-    ConnectionParameters &parameters = services_.parameters;
-    if (!parameters.cnMain.isOpen()) {
+    Session &session = services_.session;
+    if (!session.cnMain.isOpen()) {
         ExitProgram();
         return false;
     }
     splash_->showOver(*this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    parameters.strDatabase = QStringLiteral("orviadirdb");
+    session.strDatabase = QStringLiteral("orviadirdb");
     const LoginFields fields = services_.login.fields();
-    parameters.strServerName = fields.server;
-    parameters.strPort = fields.port;
-    parameters.strLoginName = fields.login;
-    parameters.strPassword = fields.password;
-    setWindowTitle(QStringLiteral("Kaskel") + QStringLiteral(" - ") + parameters.strServerName);
+    session.strServerName = fields.server;
+    session.strPort = fields.port;
+    session.strLoginName = fields.login;
+    session.strPassword = fields.password;
+    setWindowTitle(QStringLiteral("Kaskel") + QStringLiteral(" - ") + session.strServerName);
 
-    parameters.bEditMode = false;
+    session.bEditMode = false;
     switches_ = readProductSwitches(services_.commandLine);
-    parameters.bEditMode = switches_.edit;
+    session.bEditMode = switches_.edit;
     applyMenuSwitches();
 
-    const QString versionMessage = services_.version.FetchServerVersionInfo(parameters.cnMain);
+    const QString versionMessage = session.version.FetchServerVersionInfo(session.cnMain);
     if (!versionMessage.isEmpty())
         services_.dialogs.message(versionMessage);
 
     LoadSettings();
     // The browser always starts on the views, whatever was saved.
-    menus_.mnuUseViews->setChecked(true);
-    menus_.mnuUseTables->setChecked(false);
+    session.setTableMode(TableMode::Views);
 
     bool reconnect = false;
     InitalizeDB(reconnect);
@@ -194,7 +195,7 @@ QString frmMain::strGetTabID(const QString &table)
 
 const xml::Document &frmMain::xmlDictionary() const
 {
-    return *xmlDictionary_;
+    return services_.session.xmlDictionary();
 }
 
 void frmMain::applyMenuSwitches()
@@ -225,24 +226,18 @@ void frmMain::LoadSettings()
     move(twipsToPixels(s.left, dpiX), twipsToPixels(s.top, dpiY));
     resize(twipsToPixels(s.width, dpiX), twipsToPixels(s.height, dpiY));
     splitterTop_ = int(std::lround(s.splitterTop));
-    menus_.mnuUseTables->setChecked(s.useTables);
-    menus_.mnuUseViews->setChecked(!s.useTables);
-    menus_.mnuLockAliasColumn->setChecked(s.lockAlias);
-    menus_.mnuLockUniqueColumn->setChecked(s.lockObjectId);
-    menus_.mnuShowObjectIDInToolTip->setChecked(s.showObjectId);
-    menus_.mnuShowWhereClause->setChecked(s.showWhereClause);
-    menus_.mnuShowDataAll->setChecked(s.showDataAll);
-    menus_.mnuShowDataTop100->setChecked(s.showDataTop100);
+    Session &session = services_.session;
+    session.setTableMode(s.useTables ? TableMode::Tables : TableMode::Views);
+    session.setOption(ViewOption::LockAliasColumn, s.lockAlias);
+    session.setOption(ViewOption::LockUniqueColumn, s.lockObjectId);
+    session.setOption(ViewOption::ShowObjectIdInToolTip, s.showObjectId);
+    session.setOption(ViewOption::ShowWhereClause, s.showWhereClause);
+    session.setOption(ViewOption::ShowDataAll, s.showDataAll);
     controls_.lblMaxRowsWarning->setVisible(!s.showDataAll);
 
     // One of the product databases is always the current one.
-    bool anyChecked = false;
-    for (QAction *database : menus_.databaseItems) {
-        if (database->isChecked() && !databaseSettingKey(database->objectName()).isEmpty())
-            anyChecked = true;
-    }
-    if (!anyChecked)
-        menus_.databaseItem(QStringLiteral("OrviaDirDB"))->setChecked(true);
+    if (databaseSettingKey(session.databaseItem()).isEmpty())
+        session.setDatabaseItem(QStringLiteral("OrviaDirDB"));
 }
 
 void frmMain::SaveSettings()
@@ -255,17 +250,18 @@ void frmMain::SaveSettings()
     s.width = pixelsToTwips(width(), dpiX);
     s.height = pixelsToTwips(height(), dpiY);
     s.splitterTop = splitterTop_;
-    s.useTables = menus_.mnuUseTables->isChecked();
-    s.lockAlias = menus_.mnuLockAliasColumn->isChecked();
-    s.lockObjectId = menus_.mnuLockUniqueColumn->isChecked();
-    s.showObjectId = menus_.mnuShowObjectIDInToolTip->isChecked();
-    s.showWhereClause = menus_.mnuShowWhereClause->isChecked();
-    s.showDataAll = menus_.mnuShowDataAll->isChecked();
-    s.showDataTop100 = menus_.mnuShowDataTop100->isChecked();
+    const Session &session = services_.session;
+    s.useTables = session.tableMode() == TableMode::Tables;
+    s.lockAlias = session.option(ViewOption::LockAliasColumn);
+    s.lockObjectId = session.option(ViewOption::LockUniqueColumn);
+    s.showObjectId = session.option(ViewOption::ShowObjectIdInToolTip);
+    s.showWhereClause = session.option(ViewOption::ShowWhereClause);
+    s.showDataAll = session.option(ViewOption::ShowDataAll);
+    s.showDataTop100 = !s.showDataAll;
     for (QAction *database : menus_.databaseItems) {
         const QString key = databaseSettingKey(database->objectName());
         if (!key.isEmpty())
-            s.databaseChecks.append({key, database->isChecked()});
+            s.databaseChecks.append({key, database->objectName() == session.databaseItem()});
     }
     const QString message = saveMainSettings(services_.settings, s, isMinimized());
     if (!message.isEmpty())
@@ -278,10 +274,8 @@ void frmMain::ExitProgram()
         return;
     ended_ = true;
     SaveSettings();
-    for (auto *recordset : {&tableList, &columnList, &tableData}) {
-        if (*recordset)
-            (*recordset)->close();
-    }
+    catalog_->closeRecordsets();
+    dataView_->closeRecordsets();
     controls_.timerBlink->stop();
     controls_.timerKeepAlive->stop();
     emit programEnded();
@@ -323,7 +317,7 @@ void frmMain::Form_Resize()
     controls_.imgSplitter->setGeometry(toPixels(layout_.imgSplitter));
     controls_.gridData->setGeometry(toPixels(layout_.gridData));
     placeTabControls();
-    setClauseTabsVisible(menus_.mnuShowWhereClause->isChecked());
+    setClauseTabsVisible(services_.session.option(ViewOption::ShowWhereClause));
 }
 
 QRect frmMain::toPixels(const TwipRect &twips) const
@@ -384,7 +378,7 @@ void frmMain::setClauseTabsVisible(bool visible)
 
 void frmMain::timerBlink_Timer()
 {
-    if (menus_.mnuShowDataAll->isChecked()) {
+    if (services_.session.option(ViewOption::ShowDataAll)) {
         controls_.timerBlink->stop();
         controls_.lblMaxRowsWarning->setVisible(false);
         return;
@@ -398,19 +392,19 @@ void frmMain::timerBlink_Timer()
     controls_.timerBlink->stop();
 }
 
-void frmMain::mnuShowWhereClause_Click()
+void frmMain::showWhereClauseTabs()
 {
-    const bool shown = menus_.mnuShowWhereClause->isChecked();
+    const bool shown = services_.session.option(ViewOption::ShowWhereClause);
     setClauseTabsVisible(shown);
     if (shown)
         controls_.tabInfo->setCurrentIndex(MainControls::whereTab);
     Form_Resize();
 }
 
-void frmMain::mnuAlwaysOnTop_Click()
+void frmMain::placeOnTop()
 {
     const QRect place = geometry();
-    setWindowFlag(Qt::WindowStaysOnTopHint, menus_.mnuAlwaysOnTop->isChecked());
+    setWindowFlag(Qt::WindowStaysOnTopHint, services_.session.option(ViewOption::AlwaysOnTop));
     setGeometry(place);
     show();
 }

@@ -11,21 +11,20 @@
 #include <functional>
 #include <memory>
 
-namespace db {
-class Recordset;
+namespace browser {
+class DatabaseCatalog;
+class GridExport;
+class TableDataView;
+}
+namespace navigation {
+class MainNavigation;
 }
 namespace xml {
 class Document;
 }
-namespace browser {
-class GridExport;
-}
 
 namespace app {
 
-class DatabaseCatalog;
-class MainNavigation;
-class TableDataView;
 class frmSplashScreen;
 
 // The hub: menus, the table and column lists, the information tabs and the data
@@ -47,19 +46,17 @@ public:
     void timerBlink_Timer();
 
     // Rebuilds the table list, the dictionary and the first table's view for
-    // the checked database; false after a reported failure.
+    // the current database; false after a reported failure.
     bool InitalizeDB(bool &reconnect);
-    // Shows the table selected in gridTables (see TableDataView).
+    // Shows the table selected in gridTables.
     void UpdateTableInformation(bool &newTable);
     // The tabid of a table of the current database; empty when not found.
     QString strGetTabID(const QString &table);
-    // The dictionary of the current database (lower case throughout); empty
-    // until a dictionary file was loaded.
     const xml::Document &xmlDictionary() const;
-    DatabaseCatalog &catalog() { return *catalog_; }
-    TableDataView &dataView() { return *dataView_; }
+    browser::DatabaseCatalog &catalog() { return *catalog_; }
+    browser::TableDataView &dataView() { return *dataView_; }
     // Hover, the data grid's context menu, Jump and Back.
-    MainNavigation &navigation() { return *navigation_; }
+    navigation::MainNavigation &navigation() { return *navigation_; }
 
     const MainControls &controls() const { return controls_; }
     const MainMenus &menus() const { return menus_; }
@@ -69,13 +66,6 @@ public:
     // The splitter's top in twips.
     int splitterTop() const { return splitterTop_; }
     void moveSplitterBy(int offsetTwips);
-
-    // The record sets the main window keeps open while it lives: the table list,
-    // the column list and the table data. (The identifier lookups keep their own
-    // and close it after each lookup.)
-    std::unique_ptr<db::Recordset> tableList;
-    std::unique_ptr<db::Recordset> columnList;
-    std::unique_ptr<db::Recordset> tableData;
 
 signals:
     // ExitProgram has saved the settings and closed the record sets; the
@@ -101,8 +91,8 @@ private:
     void connectNavigation();
     // The table selected in the table grid, for the export file names.
     QString selectedTable() const;
-    void mnuShowWhereClause_Click();
-    void mnuAlwaysOnTop_Click();
+    void showWhereClauseTabs();
+    void placeOnTop();
     void applyMenuSwitches();
     void setClauseTabsVisible(bool visible);
     void placeTabControls();
@@ -112,12 +102,11 @@ private:
     MainMenus menus_;
     MainControls controls_;
     frmSplashScreen *splash_;
-    std::unique_ptr<xml::Document> xmlDictionary_;
-    std::unique_ptr<TableDataView> dataView_;
-    std::unique_ptr<DatabaseCatalog> catalog_;
+    std::unique_ptr<browser::TableDataView> dataView_;
+    std::unique_ptr<browser::DatabaseCatalog> catalog_;
     std::unique_ptr<browser::GridExport> gridExport_;
-    // Goes before the dictionary and the grids it reads.
-    std::unique_ptr<MainNavigation> navigation_;
+    // Goes before the grids it reads.
+    std::unique_ptr<navigation::MainNavigation> navigation_;
     ProductSwitches switches_;
     MainLayout layout_;
     int splitterTop_ = 2500;

@@ -1,6 +1,6 @@
 #include "app/windows/frmremoteconnection.h"
 
-#include "app/connectionparameters.h"
+#include "app/session.h"
 #include "app/loginvalidation.h"
 #include "app/serverregistry.h"
 #include "platform/db/error.h"
@@ -173,12 +173,12 @@ void frmRemoteConnection::cmdConnect_Click()
         return;
     }
     setButtonsEnabled(false);
-    services_.parameters.strDatabase = QStringLiteral("OrviaDirDb");
+    services_.session.strDatabase = QStringLiteral("OrviaDirDb");
     bool open = false;
     try {
         WaitCursor wait;
         openMainConnection();
-        open = services_.parameters.cnMain.isOpen();
+        open = services_.session.cnMain.isOpen();
     } catch (const db::Error &error) {
         setButtonsEnabled(true);
         services_.dialogs.message(
@@ -207,22 +207,22 @@ void frmRemoteConnection::txtServer_Click()
 
 void frmRemoteConnection::UpdateConnectionString()
 {
-    ConnectionParameters &parameters = services_.parameters;
-    if (parameters.cnMain.isOpen())
-        parameters.cnMain.close();
+    Session &session = services_.session;
+    if (session.cnMain.isOpen())
+        session.cnMain.close();
     openMainConnection();
-    if (parameters.cnMain.isOpen())
+    if (session.cnMain.isOpen())
         setButtonsEnabled(true);
 }
 
 void frmRemoteConnection::openMainConnection()
 {
-    ConnectionParameters &parameters = services_.parameters;
-    parameters.strConnectionString = connectionString(fields(), parameters.strDatabase);
-    parameters.cnMain.setConnectionTimeout(5);
-    parameters.cnMain.setCommandTimeout(5);
-    parameters.cnMain.setCursorLocation(db::CursorLocation::Client);
-    parameters.cnMain.open(parameters.strConnectionString);
+    Session &session = services_.session;
+    session.strConnectionString = connectionString(fields(), session.strDatabase);
+    session.cnMain.setConnectionTimeout(5);
+    session.cnMain.setCommandTimeout(5);
+    session.cnMain.setCursorLocation(db::CursorLocation::Client);
+    session.cnMain.open(session.strConnectionString);
 }
 
 void frmRemoteConnection::setButtonsEnabled(bool enabled)

@@ -21,11 +21,11 @@ class Dialogs;
 
 namespace app {
 
-class ConnectionParameters;
+class Session;
 
 // What the login window works with.
 struct LoginServices {
-    ConnectionParameters &parameters;
+    Session &session;
     ui::Dialogs &dialogs;
     registry::RegistryAPI &registry;
     QString historyFile;   // the local login history

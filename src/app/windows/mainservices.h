@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace platform {
 class AppPaths;
 }
@@ -11,27 +9,26 @@ namespace settings {
 class Settings;
 }
 namespace ui {
+class ActionRegistry;
 class Dialogs;
 }
 
 namespace app {
 
-class ConnectionParameters;
-class OrviaVersion;
+class Session;
 class frmRemoteConnection;
 
 // What the main window works with.
 struct MainServices {
-    ConnectionParameters &parameters;
-    OrviaVersion &version;
+    Session &session;
     frmRemoteConnection &login;
     settings::Settings &settings;
     ui::Dialogs &dialogs;
     // The program folder (dictionary files, clause files) and the assets.
     const platform::AppPaths &paths;
     QString commandLine; // the program's switches, as given
-    // Shows the help window; "Help" stays disabled without it.
-    std::function<void()> showHelp;
+    // The menu items the features serve; those without a feature stay disabled.
+    const ui::ActionRegistry *actions = nullptr;
 };
 
 } // namespace app

@@ -1,21 +1,10 @@
 #include "app/windows/mainwindowparts.h"
 
 #include "app/windows/frmsplashscreen.h"
-#include "dictionary/databaselist.h"
 
-#include <QAction>
 #include <QApplication>
 
 namespace app {
-
-const dictionary::DatabaseInfo *MainWindowParts::checkedDatabase() const
-{
-    for (QAction *database : menus.databaseItems) {
-        if (database->isChecked())
-            return dictionary::findDatabase(database->objectName());
-    }
-    return nullptr;
-}
 
 WaitIndicator::WaitIndicator(const MainWindowParts &parts, bool show)
     : parts_(parts), shown_(show)

@@ -1,15 +1,14 @@
 #include "browser/windows/databasecatalog.h"
 
-#include "app/connectionparameters.h"
 #include "app/connectionstring.h"
-#include "app/orviaversion.h"
+#include "app/session.h"
 #include "app/windows/frmremoteconnection.h"
-#include "browser/windows/tabledataview.h"
 #include "browser/catalogstatements.h"
+#include "browser/windows/gridloading.h"
+#include "browser/windows/tabledataview.h"
 #include "dictionary/databaselist.h"
 #include "dictionary/dictionaryfolder.h"
 #include "dictionary/dictionaryloader.h"
-#include "platform/db/error.h"
 #include "platform/db/recordset.h"
 #include "platform/errorreport.h"
 #include "platform/paths.h"
@@ -21,20 +20,27 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace app {
+namespace browser {
 
-DatabaseCatalog::DatabaseCatalog(const MainWindowParts &parts, xml::Document &xmlDictionary,
-                                 TableDataView &dataView, QObject *parent)
-    : QObject(parent), parts_(parts), xmlDictionary_(xmlDictionary), dataView_(dataView)
+using app::Session;
+
+DatabaseCatalog::DatabaseCatalog(const app::MainWindowParts &parts, TableDataView &dataView,
+                                 QObject *parent)
+    : QObject(parent), parts_(parts), dataView_(dataView)
 {
+    // The menus have made the clicked database or list mode the session's own.
+    const auto reinitialise = [this](bool reconnect) {
+        return [this, reconnect] {
+            bool again = reconnect;
+            InitalizeDB(again);
+        };
+    };
     for (QAction *database : parts_.menus.databaseItems) {
         database->setEnabled(true);
-        connect(database, &QAction::triggered, this, [this, database] { database_Click(database); });
+        connect(database, &QAction::triggered, this, reinitialise(true));
     }
-    connect(parts_.menus.mnuUseTables, &QAction::triggered, this,
-            [this](bool checked) { mnuUseTablesOrViews_Click(parts_.menus.mnuUseTables, checked); });
-    connect(parts_.menus.mnuUseViews, &QAction::triggered, this,
-            [this](bool checked) { mnuUseTablesOrViews_Click(parts_.menus.mnuUseViews, checked); });
+    connect(parts_.menus.mnuUseTables, &QAction::triggered, this, reinitialise(false));
+    connect(parts_.menus.mnuUseViews, &QAction::triggered, this, reinitialise(false));
     connect(parts_.controls.timerKeepAlive, &QTimer::timeout, this,
             &DatabaseCatalog::timerKeepAlive_Timer);
     // A new row and a click on the shown row alike: re-selecting shows nothing new.
@@ -46,45 +52,32 @@ DatabaseCatalog::DatabaseCatalog(const MainWindowParts &parts, xml::Document &xm
     connect(parts_.controls.gridTables, &ui::Grid::click, this, showSelected);
 }
 
-void DatabaseCatalog::ClearDatabaseChecks()
+DatabaseCatalog::~DatabaseCatalog() = default;
+
+void DatabaseCatalog::closeRecordsets()
 {
-    for (QAction *database : parts_.menus.databaseItems)
-        database->setChecked(false);
+    if (tableList_)
+        tableList_->close();
 }
 
-void DatabaseCatalog::database_Click(QAction *item)
+const QString &DatabaseCatalog::strDataDictionaryPath() const
 {
-    ClearDatabaseChecks();
-    item->setChecked(true);
-    bool reconnect = true;
-    InitalizeDB(reconnect);
-}
-
-void DatabaseCatalog::mnuUseTablesOrViews_Click(QAction *clicked, bool checked)
-{
-    // The two items always toggle as a pair.
-    QAction *other =
-        clicked == parts_.menus.mnuUseTables ? parts_.menus.mnuUseViews : parts_.menus.mnuUseTables;
-    other->setChecked(!checked);
-    bool reconnect = false;
-    InitalizeDB(reconnect);
+    return parts_.services.session.strDataDictionaryPath;
 }
 
 bool DatabaseCatalog::InitalizeDB(bool &reconnect)
 {
     // During start-up the window is not shown yet and its own splash is up.
-    const WaitIndicator wait(parts_, parts_.window.isVisible());
+    const app::WaitIndicator wait(parts_, parts_.window.isVisible());
     parts_.controls.cmdBack->setEnabled(false);
-    for (auto *recordset : {&parts_.tableList, &parts_.columnList, &parts_.tableData}) {
-        if (*recordset)
-            (*recordset)->close();
-    }
+    closeRecordsets();
+    dataView_.closeRecordsets();
     // Whatever the new list shows first is shown afresh.
     dataView_.forgetShownTable();
 
-    ConnectionParameters &parameters = parts_.services.parameters;
-    if (const dictionary::DatabaseInfo *database = parts_.checkedDatabase())
-        parameters.strDatabase = database->databaseName;
+    Session &session = parts_.services.session;
+    if (const dictionary::DatabaseInfo *database = session.database())
+        session.strDatabase = database->databaseName;
     try {
         if (reconnect)
             parts_.services.login.UpdateConnectionString();
@@ -92,9 +85,6 @@ bool DatabaseCatalog::InitalizeDB(bool &reconnect)
         chooseDictionaryFile();
         openTableList();
         loadDictionary();
-    } catch (const db::Error &error) {
-        reportFailure(error.number(), error.description());
-        return false;
     } catch (const platform::Error &error) {
         reportFailure(error.number(), error.description());
         return false;
@@ -112,12 +102,12 @@ void DatabaseCatalog::reportFailure(long number, const QString &description)
     dataView_.clear();
     emit databaseInitialised();
     ui::Dialogs &dialogs = parts_.services.dialogs;
-    dialogs.message(maskPasswords(
+    dialogs.message(app::maskPasswords(
         platform::trappedErrorText(number, description, QStringLiteral("InitalizeDB"),
                                    platform::Owner::Form, QStringLiteral("frmMain"),
                                    platform::Lead::ErrorColon)
         + QStringLiteral(".  Using connection string=")
-        + parts_.services.parameters.strConnectionString));
+        + parts_.services.session.strConnectionString));
     dialogs.message(QStringLiteral("Refer to the help file for connection instructions."));
 }
 
@@ -127,65 +117,67 @@ void DatabaseCatalog::SetupMBxDBTables()
     for (size_t store = 1; store < stores.size(); ++store)
         parts_.menus.databaseItem(stores[store].menuItem)->setVisible(false);
 
-    ConnectionParameters &parameters = parts_.services.parameters;
     db::Recordset storeMap;
-    storeMap.open(browser::mailboxStoreStatement(), parameters.driver,
-                  mailboxDiscoveryConnectionString(parts_.services.login.fields()),
+    storeMap.open(mailboxStoreStatement(), parts_.services.session.driver,
+                  app::mailboxDiscoveryConnectionString(parts_.services.login.fields()),
                   db::CursorLocation::Client);
     const qint64 count = storeMap.recordCount();
     storeMap.close();
     if (count < 1) {
-        parts_.services.dialogs.message(browser::noMailboxStoresMessage());
+        parts_.services.dialogs.message(noMailboxStoresMessage());
         return;
     }
-    for (const QString &item : browser::mailboxMenuItemsToShow(count))
+    for (const QString &item : mailboxMenuItemsToShow(count))
         parts_.menus.databaseItem(item)->setVisible(true);
 }
 
 void DatabaseCatalog::chooseDictionaryFile()
 {
     bSystemDatabase_ = false;
-    const OrviaVersion &version = parts_.services.version;
-    strDataDictionaryPath_ = dictionary::strGetDataDictionaryFolder(
+    Session &session = parts_.services.session;
+    const app::OrviaVersion &version = session.version;
+    QString &path = session.strDataDictionaryPath;
+    path = dictionary::strGetDataDictionaryFolder(
         [&version](quint16 major, quint16 minor, quint16 build, quint16 revision) {
             return version.bIsVersionGreaterThanOrEqualTo(qint16(major), qint16(minor),
                                                           qint16(build), qint16(revision));
         },
         parts_.services.paths.dataDir());
     const std::optional<dictionary::DataDictionaryInfo> info =
-        dictionary::strFetchCurrentDataDictionaryInfo([this](const QString &menuItem) {
-            const QAction *item = parts_.menus.databaseItem(menuItem);
-            return item && item->isChecked();
+        dictionary::strFetchCurrentDataDictionaryInfo([&session](const QString &menuItem) {
+            return menuItem == session.databaseItem();
         });
     if (!info) {
         parts_.services.dialogs.message(dictionary::invalidDatabaseSelectionMessage());
         return;
     }
     bSystemDatabase_ = info->systemDatabase;
-    strDataDictionaryPath_ += info->dictionaryFile;
+    path += info->dictionaryFile;
 }
 
 void DatabaseCatalog::openTableList()
 {
+    Session &session = parts_.services.session;
     auto list = std::make_unique<db::Recordset>();
-    list->open(browser::tableListStatement(bSystemDatabase_,
-                                           parts_.menus.mnuUseViews->isChecked()),
-               parts_.services.parameters.cnMain, db::CursorLocation::Client);
-    parts_.tableList = std::move(list);
+    list->open(tableListStatement(bSystemDatabase_, session.tableMode() == app::TableMode::Views),
+               session.cnMain, db::CursorLocation::Client);
+    tableList_ = std::move(list);
     ui::Grid &tables = *parts_.controls.gridTables;
-    tables.bindRecordset(*parts_.tableList);
+    LoadGridFromRecordset(tables, tableList_.get());
     tables.setColHidden(tables.colIndex(QStringLiteral("tabid")), true);
     tables.autoSize(0, 0);
-    parts_.tableList->moveFirst();
+    tableList_->moveFirst();
 }
 
 void DatabaseCatalog::loadDictionary()
 {
     // Without a file name (a system database) nothing is loaded and the
     // previous dictionary stays.
-    if (strDataDictionaryPath_.isEmpty() || strDataDictionaryPath_.endsWith(QLatin1Char('/')))
+    Session &session = parts_.services.session;
+    const QString &path = session.strDataDictionaryPath;
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/')))
         return;
-    if (dictionary::loadDataDictionary(xmlDictionary_, strDataDictionaryPath_,
+    if (dictionary::loadDataDictionary(session.xmlDictionary(), path,
                                        parts_.services.paths.dataDir())
         == dictionary::LoadResult::ParseError)
         parts_.services.dialogs.message(dictionary::xmlProblemMessage());
@@ -207,10 +199,11 @@ void DatabaseCatalog::timerKeepAlive_Timer()
     // A connection of its own from the shared string; failures are silent.
     try {
         db::Recordset alive;
-        alive.open(browser::keepAliveStatement(), parts_.services.parameters.driver,
-                   parts_.services.parameters.strConnectionString, db::CursorLocation::Client);
+        Session &session = parts_.services.session;
+        alive.open(keepAliveStatement(), session.driver, session.strConnectionString,
+                   db::CursorLocation::Client);
         alive.close();
-    } catch (const db::Error &) {
+    } catch (const platform::Error &) {
     }
 }
 
@@ -218,14 +211,14 @@ QString DatabaseCatalog::strGetTabID(const QString &table)
 {
     try {
         db::Recordset found;
-        found.open(browser::tabIdStatement(table), parts_.services.parameters.cnMain,
+        found.open(tabIdStatement(table), parts_.services.session.cnMain,
                    db::CursorLocation::Client);
         if (found.eof())
             return {};
         return found.field(QStringLiteral("tabid")).text();
-    } catch (const db::Error &) {
+    } catch (const platform::Error &) {
         return {};
     }
 }
 
-} // namespace app
+} // namespace browser

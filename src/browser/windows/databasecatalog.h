@@ -5,13 +5,15 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QAction;
 
-namespace xml {
-class Document;
+namespace db {
+class Recordset;
 }
 
-namespace app {
+namespace browser {
 
 class TableDataView;
 
@@ -23,26 +25,27 @@ class DatabaseCatalog final : public QObject {
     Q_OBJECT
 
 public:
-    DatabaseCatalog(const MainWindowParts &parts, xml::Document &xmlDictionary,
-                    TableDataView &dataView, QObject *parent = nullptr);
+    DatabaseCatalog(const app::MainWindowParts &parts, TableDataView &dataView,
+                    QObject *parent = nullptr);
+    ~DatabaseCatalog() override;
     Q_DISABLE_COPY_MOVE(DatabaseCatalog)
 
-    // Rebuilds everything for the checked database, reconnecting first when
+    // Rebuilds everything for the current database, reconnecting first when
     // `reconnect` is set. False after a failure, which has been reported; the
     // grids are then empty and another database can be picked.
     bool InitalizeDB(bool &reconnect);
-    void ClearDatabaseChecks();
     void SetupMBxDBTables();
     // The tabid of a table of the current database; empty when not found.
     QString strGetTabID(const QString &table);
 
     // The full path of the current database's dictionary file; only the file
     // name when the server is too old for a version folder.
-    const QString &strDataDictionaryPath() const { return strDataDictionaryPath_; }
+    const QString &strDataDictionaryPath() const;
     bool bSystemDatabase() const { return bSystemDatabase_; }
+    // The table list's record set; nullptr until a list was read.
+    db::Recordset *tableList() const { return tableList_.get(); }
+    void closeRecordsets();
 
-    void database_Click(QAction *item);
-    void mnuUseTablesOrViews_Click(QAction *clicked, bool checked);
     void timerKeepAlive_Timer();
 
 signals:
@@ -57,11 +60,10 @@ private:
     void showFirstTable();
     void reportFailure(long number, const QString &description);
 
-    MainWindowParts parts_;
-    xml::Document &xmlDictionary_;
+    app::MainWindowParts parts_;
     TableDataView &dataView_;
-    QString strDataDictionaryPath_;
+    std::unique_ptr<db::Recordset> tableList_;
     bool bSystemDatabase_ = false;
 };
 
-} // namespace app
+} // namespace browser

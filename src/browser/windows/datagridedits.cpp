@@ -9,7 +9,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/grid/grid.h"
 
-namespace app {
+namespace browser {
 
 DataGridEdits::DataGridEdits(ui::Grid &grid, db::Connection &connection, ui::Dialogs &dialogs,
                              QObject *parent)
@@ -76,7 +76,7 @@ void DataGridEdits::afterEdit(int row, int col)
             restore(row, col);
         }
     } catch (const db::Error &error) {
-        dialogs_.message(maskPasswords(platform::trappedErrorText(
+        dialogs_.message(app::maskPasswords(platform::trappedErrorText(
             error.number(), error.description(), QStringLiteral("gridData_AfterEdit"),
             platform::Owner::Form, QStringLiteral("frmMain"), platform::Lead::ErrorColon)));
         restore(row, col);
@@ -88,4 +88,4 @@ void DataGridEdits::restore(int row, int col)
     grid_.setText(row, col, oldText_);
 }
 
-} // namespace app
+} // namespace browser

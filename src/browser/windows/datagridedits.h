@@ -14,7 +14,7 @@ class Dialogs;
 class Grid;
 }
 
-namespace app {
+namespace browser {
 
 // Edits in the data grid written back to the table shown: each changed cell
 // becomes an UPDATE of its one row, found by the row's objectid. A write the
@@ -49,4 +49,4 @@ private:
     QString oldText_;
 };
 
-} // namespace app
+} // namespace browser

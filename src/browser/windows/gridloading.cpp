@@ -39,25 +39,33 @@ void LoadGridFromRecordset(ui::Grid &grid, db::Recordset *recordset)
         return;
     const std::vector<db::Column> &fields = recordset->columns();
     const int count = int(fields.size());
+    // The grid's own fixed columns stay in front, empty; the captions go to
+    // its caption row when it has one.
+    const int first = grid.fixedCols();
+    const bool captions = grid.fixedRows() > 0;
 
-    grid.setRows(1);
-    grid.setCols(count);
-    DeferredRedraw redraw(grid, count);
+    grid.setRows(0); // the old captions go too, those over the fixed columns included
+    grid.setRows(grid.fixedRows());
+    grid.setCols(first + count);
+    DeferredRedraw redraw(grid, first + count);
     for (int i = 0; i < count; ++i) {
-        grid.setText(0, i, fields[size_t(i)].name);
-        grid.setColKey(i, fields[size_t(i)].name);
+        if (captions)
+            grid.setText(0, first + i, fields[size_t(i)].name);
+        grid.setColKey(first + i, fields[size_t(i)].name);
     }
+    if (count == 0)
+        return;
 
     recordset->moveFirst();
     const qint64 expected = recordset->recordCount();
     if (expected > 0)
-        grid.reserveRows(int(qMin<qint64>(expected + 1, INT_MAX)));
+        grid.reserveRows(int(qMin<qint64>(expected + grid.fixedRows(), INT_MAX)));
 
     // One buffer for the texts of a row, kept from row to row and made large
     // enough for them at any length before they are written, so that it never
     // moves under the cells that view it.
     QByteArray row;
-    std::vector<QByteArrayView> cells(static_cast<size_t>(count));
+    std::vector<QByteArrayView> cells(static_cast<size_t>(first + count));
     while (!recordset->eof()) {
         // Formatting a value cannot fail; a NULL one (a missing date or long
         // text included) leaves its cell empty.
@@ -71,7 +79,7 @@ void LoadGridFromRecordset(ui::Grid &grid, db::Recordset *recordset)
         for (int i = 0; i < count; ++i) {
             char *const start = end;
             end = writeCellText(start, values[size_t(i)], fields[size_t(i)].type);
-            cells[size_t(i)] = QByteArrayView(start, end - start);
+            cells[size_t(first + i)] = QByteArrayView(start, end - start);
         }
         grid.appendRow(cells);
         recordset->moveNext();

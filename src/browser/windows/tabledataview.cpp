@@ -1,7 +1,7 @@
 #include "browser/windows/tabledataview.h"
 
-#include "app/connectionparameters.h"
 #include "app/connectionstring.h"
+#include "app/session.h"
 #include "app/windows/frmsplashscreen.h"
 #include "browser/catalogstatements.h"
 #include "browser/dataquery.h"
@@ -11,6 +11,7 @@
 #include "dictionary/descriptions.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/xml/document.h"
 #include "platform/errorreport.h"
 #include "platform/paths.h"
 #include "ui/dialogs/dialogs.h"
@@ -26,18 +27,19 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-namespace app {
+namespace browser {
 
-using browser::ClauseKind;
+using app::MainControls;
+using app::Session;
+using app::ViewOption;
 
-TableDataView::TableDataView(const MainWindowParts &parts, const xml::Document &xmlDictionary,
-                             QObject *parent)
-    : QObject(parent), parts_(parts), xmlDictionary_(xmlDictionary),
+TableDataView::TableDataView(const app::MainWindowParts &parts, QObject *parent)
+    : QObject(parent), parts_(parts),
       clauseFiles_(parts.services.paths.whereFilesDir(), parts.services.paths.orderByFilesDir()),
-      edits_(*parts.controls.gridData, parts.services.parameters.cnMain, parts.services.dialogs)
+      edits_(*parts.controls.gridData, parts.services.session.cnMain, parts.services.dialogs)
 {
     const MainControls &c = parts_.controls;
-    const MainMenus &m = parts_.menus;
+    const app::MainMenus &m = parts_.menus;
     connect(c.gridColumns, &ui::Grid::click, this, &TableDataView::strFetchColumnDescription);
     connect(c.gridColumns, &ui::Grid::rowColChange, this,
             &TableDataView::gridColumns_RowColChange);
@@ -49,11 +51,20 @@ TableDataView::TableDataView(const MainWindowParts &parts, const xml::Document &
     connect(c.chkStickOrderBy, &QCheckBox::clicked, this, &TableDataView::chkStickOrderBy_Click);
     m.mnuRefresh->setEnabled(true);
     connect(m.mnuRefresh, &QAction::triggered, this, &TableDataView::mnuRefresh_Click);
-    connect(m.mnuShowDataAll, &QAction::triggered, this, &TableDataView::mnuShowDataAll_Click);
-    connect(m.mnuShowDataTop100, &QAction::triggered, this,
-            &TableDataView::mnuShowDataTop100_Click);
+    connect(m.mnuShowDataAll, &QAction::triggered, this, &TableDataView::mnuShowData_Click);
+    connect(m.mnuShowDataTop100, &QAction::triggered, this, &TableDataView::mnuShowData_Click);
     connect(m.mnuLockAliasColumn, &QAction::triggered, this, &TableDataView::mnuLockColumn_Click);
     connect(m.mnuLockUniqueColumn, &QAction::triggered, this, &TableDataView::mnuLockColumn_Click);
+}
+
+TableDataView::~TableDataView() = default;
+
+void TableDataView::closeRecordsets()
+{
+    for (db::Recordset *recordset : {columnList_.get(), tableData_.get()}) {
+        if (recordset)
+            recordset->close();
+    }
 }
 
 TableDataView::Clause TableDataView::clause(ClauseKind kind) const
@@ -72,14 +83,14 @@ void TableDataView::UpdateTableInformation(bool &newTable)
         return;
     const QString table = tables.text(selected, 0);
     const QString tabid = tables.text(selected, 1);
-    ConnectionParameters &parameters = parts_.services.parameters;
+    Session &session = parts_.services.session;
     if (table.compare(strLastTable, Qt::CaseInsensitive) == 0
-        && parameters.strDatabase.compare(strLastDatabase, Qt::CaseInsensitive) == 0)
+        && session.strDatabase.compare(strLastDatabase, Qt::CaseInsensitive) == 0)
         return;
     strLastTable = table;
-    strLastDatabase = parameters.strDatabase;
+    strLastDatabase = session.strDatabase;
 
-    const WaitIndicator wait(parts_, !parts_.splash.isVisible());
+    const app::WaitIndicator wait(parts_, !parts_.splash.isVisible());
     ui::Grid &data = *parts_.controls.gridData;
     edits_.detach();
     data.setRows(1);
@@ -95,7 +106,7 @@ void TableDataView::UpdateTableInformation(bool &newTable)
                 box->clear();
         }
     }
-    if (parts_.menus.mnuShowWhereClause->isChecked()) {
+    if (session.option(ViewOption::ShowWhereClause)) {
         loadStickyClause(clause(ClauseKind::Where));
         loadStickyClause(clause(ClauseKind::OrderBy));
     }
@@ -107,10 +118,11 @@ void TableDataView::UpdateTableInformation(bool &newTable)
 
 void TableDataView::showTableInformation(const QString &table)
 {
+    Session &session = parts_.services.session;
     const dictionary::TableInformation information = dictionary::tableInformation(
-        xmlDictionary_, table, parts_.menus.mnuUseViews->isChecked());
+        session.xmlDictionary(), table, session.tableMode() == app::TableMode::Views);
     nodeCurrentTable_ = information.node;
-    browser::showDescription(*parts_.controls.txtTableInfo, information.description.text,
+    showDescription(*parts_.controls.txtTableInfo, information.description.text,
                              information.description.labels);
 }
 
@@ -120,12 +132,11 @@ QStringList TableDataView::showColumnList(const QString &tabid)
     QStringList names;
     try {
         auto list = std::make_unique<db::Recordset>();
-        list->open(browser::columnListStatement(tabid), parts_.services.parameters.cnMain,
+        list->open(columnListStatement(tabid), parts_.services.session.cnMain,
                    db::CursorLocation::Client);
-        parts_.columnList = std::move(list);
-        grid.bindRecordset(*parts_.columnList);
-        grid.autoSize(0, grid.cols() - 1);
-    } catch (const db::Error &) {
+        columnList_ = std::move(list);
+        LoadGridFromRecordset(grid, columnList_.get());
+    } catch (const platform::Error &) {
         // Skipped like any other step: the data query goes on without columns.
         grid.setRows(1);
         return names;
@@ -147,48 +158,47 @@ QStringList TableDataView::showColumnList(const QString &tabid)
 void TableDataView::showData(const QString &table, const QStringList &columns)
 {
     const MainControls &c = parts_.controls;
-    const MainMenus &m = parts_.menus;
-    browser::DataQueryOptions options;
-    options.showAllRows = m.mnuShowDataAll->isChecked();
-    options.lockAliasColumn = m.mnuLockAliasColumn->isChecked();
-    options.lockUniqueColumn = m.mnuLockUniqueColumn->isChecked();
+    Session &session = parts_.services.session;
+    DataQueryOptions options;
+    options.showAllRows = session.option(ViewOption::ShowDataAll);
+    options.lockAliasColumn = session.option(ViewOption::LockAliasColumn);
+    options.lockUniqueColumn = session.option(ViewOption::LockUniqueColumn);
     options.whereTabVisible = c.tabInfo->isTabVisible(MainControls::whereTab);
     options.whereText = c.txtWhere->toPlainText();
     options.orderByTabVisible = c.tabInfo->isTabVisible(MainControls::orderByTab);
     options.orderByText = c.txtOrderBy->toPlainText();
-    const browser::DataQuery query = browser::buildDataQuery(table, columns, options);
+    const DataQuery query = buildDataQuery(table, columns, options);
     lockedColumnCount_ = query.lockedColumnCount;
 
-    ConnectionParameters &parameters = parts_.services.parameters;
-    const bool editable = m.mnuUseTables->isChecked() && parameters.bEditMode;
+    const bool editable = session.tableMode() == app::TableMode::Tables && session.bEditMode;
     ui::Grid &data = *c.gridData;
     try {
         auto rows = std::make_unique<db::Recordset>();
-        rows->open(query.statement, parameters.cnMain,
+        rows->open(query.statement, session.cnMain,
                    editable ? db::CursorLocation::Client : db::CursorLocation::Server,
                    editable ? db::LockType::Pessimistic : db::LockType::ReadOnly);
-        parts_.tableData = std::move(rows);
-    } catch (const db::Error &error) {
-        parts_.tableData.reset();
+        tableData_ = std::move(rows);
+    } catch (const platform::Error &error) {
+        tableData_.reset();
         ui::Dialogs &dialogs = parts_.services.dialogs;
         dialogs.message(QStringLiteral("Badly formed SQL query: ") + error.description());
         const bool clauseUsed =
-            (options.whereTabVisible && !browser::trimmedClause(options.whereText).isEmpty())
-            || (options.orderByTabVisible && !browser::trimmedClause(options.orderByText).isEmpty());
+            (options.whereTabVisible && !trimmedClause(options.whereText).isEmpty())
+            || (options.orderByTabVisible && !trimmedClause(options.orderByText).isEmpty());
         if (clauseUsed)
             dialogs.message(
                 QStringLiteral("Check the syntaxt of your WHERE and/or ORDER BY clause and try again"));
     }
     try {
-        browser::LoadGridFromRecordset(data, parts_.tableData.get());
-    } catch (const db::Error &) {
+        LoadGridFromRecordset(data, tableData_.get());
+    } catch (const platform::Error &) {
         // The rows read so far stay.
     }
     emit dataGridRefilled();
     showRowCount();
-    data.setFrozenCols(parts_.tableData ? lockedColumnCount_ : 0);
-    if (parts_.tableData)
-        edits_.attach(table, *parts_.tableData, editable);
+    data.setFrozenCols(tableData_ ? lockedColumnCount_ : 0);
+    if (tableData_)
+        edits_.attach(table, *tableData_, editable);
 }
 
 void TableDataView::showRowCount()
@@ -214,8 +224,9 @@ void TableDataView::strFetchColumnDescription()
         }
     }
     const dictionary::Description description =
-        dictionary::strFetchColumnDescription(xmlDictionary_, nodeCurrentTable_, column);
-    browser::showDescription(box, description.text, description.labels);
+        dictionary::strFetchColumnDescription(parts_.services.session.xmlDictionary(),
+                                              nodeCurrentTable_, column);
+    showDescription(box, description.text, description.labels);
 }
 
 void TableDataView::gridColumns_RowColChange()
@@ -244,9 +255,9 @@ void TableDataView::clear()
 
 std::optional<QString> TableDataView::clausePrefix(ClauseKind kind) const
 {
-    const dictionary::DatabaseInfo *database = parts_.checkedDatabase();
+    const dictionary::DatabaseInfo *database = parts_.services.session.database();
     if (!database || database->stickyClausePrefix.isEmpty()) {
-        parts_.services.dialogs.message(browser::invalidDatabaseSelectionMessage(kind));
+        parts_.services.dialogs.message(invalidDatabaseSelectionMessage(kind));
         return std::nullopt;
     }
     return database->stickyClausePrefix;
@@ -265,7 +276,7 @@ void TableDataView::loadStickyClause(const Clause &clause)
 void TableDataView::applyClause(const Clause &clause)
 {
     const QString text = clause.text->toPlainText();
-    if (!clause.sticky->isChecked() || browser::trimmedClause(text).isEmpty()) {
+    if (!clause.sticky->isChecked() || trimmedClause(text).isEmpty()) {
         if (const std::optional<QString> prefix = clausePrefix(clause.kind))
             clauseFiles_.remove(clause.kind, *prefix, strLastTable);
         clause.sticky->setChecked(false);
@@ -291,8 +302,8 @@ void TableDataView::clearClause(const Clause &clause)
 void TableDataView::stickyClicked(const Clause &clause)
 {
     if (clause.sticky->isChecked()
-        && browser::trimmedClause(clause.text->toPlainText()).isEmpty()) {
-        parts_.services.dialogs.message(browser::emptyClauseMessage(clause.kind));
+        && trimmedClause(clause.text->toPlainText()).isEmpty()) {
+        parts_.services.dialogs.message(emptyClauseMessage(clause.kind));
         clause.sticky->setChecked(false);
         return;
     }
@@ -310,13 +321,13 @@ void TableDataView::mnuRefresh_Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        if (!parts_.tableData)
+        if (!tableData_)
             throw db::Error::closed();
-        parts_.tableData->requery();
-        browser::LoadGridFromRecordset(*parts_.controls.gridData, parts_.tableData.get());
+        tableData_->requery();
+        LoadGridFromRecordset(*parts_.controls.gridData, tableData_.get());
         parts_.controls.gridData->setFrozenCols(lockedColumnCount_);
-    } catch (const db::Error &error) {
-        parts_.services.dialogs.message(maskPasswords(platform::trappedErrorText(
+    } catch (const platform::Error &error) {
+        parts_.services.dialogs.message(app::maskPasswords(platform::trappedErrorText(
             error.number(), error.description(), QStringLiteral("mnuRefresh_Click"),
             platform::Owner::Form, QStringLiteral("frmMain"), platform::Lead::ErrorColon)));
     }
@@ -333,19 +344,10 @@ void TableDataView::showAgain()
     UpdateTableInformation(newTable);
 }
 
-void TableDataView::mnuShowDataAll_Click()
+void TableDataView::mnuShowData_Click()
 {
-    parts_.menus.mnuShowDataAll->setChecked(true);
-    parts_.menus.mnuShowDataTop100->setChecked(false);
-    parts_.controls.lblMaxRowsWarning->setVisible(false);
-    showAgain();
-}
-
-void TableDataView::mnuShowDataTop100_Click()
-{
-    parts_.menus.mnuShowDataTop100->setChecked(true);
-    parts_.menus.mnuShowDataAll->setChecked(false);
-    parts_.controls.lblMaxRowsWarning->setVisible(true);
+    parts_.controls.lblMaxRowsWarning->setVisible(
+        !parts_.services.session.option(ViewOption::ShowDataAll));
     showAgain();
 }
 
@@ -354,4 +356,4 @@ void TableDataView::mnuLockColumn_Click()
     showAgain();
 }
 
-} // namespace app
+} // namespace browser

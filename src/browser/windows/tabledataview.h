@@ -1,22 +1,24 @@
 #pragma once
 
-#include "browser/windows/datagridedits.h"
 #include "app/windows/mainwindowparts.h"
 #include "browser/stickyclauses.h"
+#include "browser/windows/datagridedits.h"
 #include "platform/xml/node.h"
 
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace xml {
-class Document;
+namespace db {
+class Recordset;
 }
 
-namespace app {
+namespace browser {
 
 // The table chosen in the table list, shown: its rows in the data grid (one
 // SELECT built from the options and the clause boxes), its columns in the
@@ -26,8 +28,8 @@ class TableDataView final : public QObject {
     Q_OBJECT
 
 public:
-    TableDataView(const MainWindowParts &parts, const xml::Document &xmlDictionary,
-                  QObject *parent = nullptr);
+    explicit TableDataView(const app::MainWindowParts &parts, QObject *parent = nullptr);
+    ~TableDataView() override;
     Q_DISABLE_COPY_MOVE(TableDataView)
 
     // Shows the table selected in the table list unless it is shown already.
@@ -41,6 +43,11 @@ public:
     void forgetColumnRow() { lastColumnRow_ = -1; }
     // Empties the grids and the boxes, as after a failed database switch.
     void clear();
+    // The record sets behind the column list and the data grid; nullptr
+    // while none is open.
+    db::Recordset *columnList() const { return columnList_.get(); }
+    db::Recordset *tableData() const { return tableData_.get(); }
+    void closeRecordsets();
     void strFetchColumnDescription();
 
     void cmdApply_Click();
@@ -50,9 +57,9 @@ public:
     void chkStickWhere_Click();
     void chkStickOrderBy_Click();
     void mnuRefresh_Click();
-    void mnuShowDataAll_Click();
-    void mnuShowDataTop100_Click();
-    // Either lock item: its check has toggled; the new column order applies at once.
+    // Either row limit item: the session holds the new limit.
+    void mnuShowData_Click();
+    // Either lock item: the new column order applies at once.
     void mnuLockColumn_Click();
 
     // The table and database shown last.
@@ -68,16 +75,16 @@ signals:
 
 private:
     struct Clause {
-        browser::ClauseKind kind;
+        ClauseKind kind;
         QPlainTextEdit *text;
         QCheckBox *sticky;
         QPushButton *apply;
         int tab;
     };
-    Clause clause(browser::ClauseKind kind) const;
+    Clause clause(ClauseKind kind) const;
     // The sticky-file prefix of the current database; after the message for a
     // system database, nothing.
-    std::optional<QString> clausePrefix(browser::ClauseKind kind) const;
+    std::optional<QString> clausePrefix(ClauseKind kind) const;
     void loadStickyClause(const Clause &clause);
     void applyClause(const Clause &clause);
     void clearClause(const Clause &clause);
@@ -89,13 +96,14 @@ private:
     void showRowCount();
     void gridColumns_RowColChange();
 
-    MainWindowParts parts_;
-    const xml::Document &xmlDictionary_;
-    browser::StickyClauseFiles clauseFiles_;
+    app::MainWindowParts parts_;
+    StickyClauseFiles clauseFiles_;
     DataGridEdits edits_;
+    std::unique_ptr<db::Recordset> columnList_;
+    std::unique_ptr<db::Recordset> tableData_;
     xml::Node nodeCurrentTable_;
     int lockedColumnCount_ = 0;
     int lastColumnRow_ = -1;
 };
 
-} // namespace app
+} // namespace browser

@@ -1,6 +1,6 @@
 #include "navigation/windows/mainnavigation.h"
 
-#include "app/orviaversion.h"
+#include "app/session.h"
 #include "app/windows/maincontrols.h"
 #include "app/windows/mainmenus.h"
 #include "ui/dialogs/dialogs.h"
@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace app {
+namespace navigation {
 
 namespace {
 
@@ -64,13 +64,12 @@ int tableNameColumn(const ui::Grid &tables)
 
 } // namespace
 
-MainNavigation::MainNavigation(QMainWindow &window, const MainMenus &menus,
-                               const MainControls &controls, const xml::Document &xmlDictionary,
-                               db::Connection &cnMain, const OrviaVersion &version,
+MainNavigation::MainNavigation(QMainWindow &window, const app::MainMenus &menus,
+                               const app::MainControls &controls, app::Session &session,
                                ui::Dialogs &dialogs, NavigationHooks hooks)
-    : QObject(&window), window_(window), menus_(menus), controls_(controls), version_(version),
-      dialogs_(dialogs), hooks_(std::move(hooks)), references_(xmlDictionary), resolver_(cnMain),
-      hover_(references_, resolver_, jump_)
+    : QObject(&window), window_(window), menus_(menus), controls_(controls), session_(session),
+      dialogs_(dialogs), hooks_(std::move(hooks)), references_(session.xmlDictionary()),
+      resolver_(session.cnMain), hover_(references_, resolver_, jump_)
 {
     ui::Grid *grid = controls_.gridData;
     connect(grid, &ui::Grid::mouseMove, this, &MainNavigation::gridData_MouseMove);
@@ -90,7 +89,7 @@ void MainNavigation::databaseInitialised()
     hover_.forgetReportedErrors();
     hover_.forgetCell();
     controls_.cmdBack->setEnabled(false);
-    resolver_.setAliasesByGlobalUser(version_.bIsVersionGreaterThanOrEqualTo(7, 0, 0, 1));
+    resolver_.setAliasesByGlobalUser(session_.version.bIsVersionGreaterThanOrEqualTo(7, 0, 0, 1));
     if (!tooltip_.hwnd()) {
         tooltip_.Create(&window_);
         tooltip_.setMaxTipWidth(400);
@@ -106,8 +105,9 @@ void MainNavigation::dataReloaded()
 void MainNavigation::gridData_MouseMove()
 {
     const ui::Grid &grid = *controls_.gridData;
-    const std::optional<navigation::HoverUpdate> update = hover_.gridData_MouseMove(
-        grid.mouseRow(), grid.mouseCol(), *this, menus_.mnuShowObjectIDInToolTip->isChecked());
+    const std::optional<HoverUpdate> update = hover_.gridData_MouseMove(
+        grid.mouseRow(), grid.mouseCol(), *this,
+        session_.option(app::ViewOption::ShowObjectIdInToolTip));
     if (!update)
         return;
     setTooltipText(update->tooltip);
@@ -135,7 +135,7 @@ void MainNavigation::gridData_MouseDown(Qt::MouseButton button, Qt::KeyboardModi
     QAction *jump = menus_.mnuJump;
     jump->setVisible(!jump_.strObjectIDText.isEmpty());
     // An ampersand in an object's name is text, not a shortcut mark.
-    QString caption = navigation::jumpCaption(jump_.strObjectIDText);
+    QString caption = jumpCaption(jump_.strObjectIDText);
     jump->setText(caption.replace(u'&', u"&&"_s));
     for (QAction *item : menus_.mnuGridDataPopup->actions()) {
         if (item != jump)
@@ -156,8 +156,8 @@ void MainNavigation::cmdBack_Click()
 
 void MainNavigation::mnuShowObjectIDInToolTip_Click()
 {
-    // The item checks itself; the tip follows at once instead of at the next cell.
-    if (menus_.mnuShowObjectIDInToolTip->isChecked())
+    // The tip follows at once instead of at the next cell.
+    if (session_.option(app::ViewOption::ShowObjectIdInToolTip))
         hover_.forgetCell();
     else
         setTooltipText(QString());
@@ -190,19 +190,18 @@ QString MainNavigation::currentObjectId() const
     return currentRowText(u"ObjectID"_s);
 }
 
-navigation::TableList MainNavigation::tableList() const
+TableList MainNavigation::tableList() const
 {
-    return menus_.mnuUseTables->isChecked() ? navigation::TableList::Tables
-                                            : navigation::TableList::Views;
+    return session_.tableMode() == app::TableMode::Tables ? TableList::Tables : TableList::Views;
 }
 
-void MainNavigation::showTableList(navigation::TableList list)
+void MainNavigation::showTableList(TableList list)
 {
-    menus_.mnuUseTables->setChecked(list == navigation::TableList::Tables);
-    menus_.mnuUseViews->setChecked(list == navigation::TableList::Views);
+    session_.setTableMode(list == TableList::Tables ? app::TableMode::Tables
+                                                    : app::TableMode::Views);
     // Reloading the list starts a fresh history; the jump that asked for the
     // switch still needs the places it recorded, or Back could never return.
-    const navigation::JumpHistory kept = jump_.history;
+    const JumpHistory kept = jump_.history;
     if (hooks_.reinitialiseTableList)
         hooks_.reinitialiseTableList();
     jump_.history = kept;
@@ -244,4 +243,4 @@ void MainNavigation::report(const QString &message)
     dialogs_.message(message);
 }
 
-} // namespace app
+} // namespace navigation

@@ -15,22 +15,17 @@
 
 class QMainWindow;
 
-namespace db {
-class Connection;
+namespace app {
+class Session;
+struct MainControls;
+struct MainMenus;
 }
 namespace ui {
 class Dialogs;
 class Grid;
 }
-namespace xml {
-class Document;
-}
 
-namespace app {
-
-class OrviaVersion;
-struct MainControls;
-struct MainMenus;
+namespace navigation {
 
 // What the navigation asks of the main window beyond its controls.
 struct NavigationHooks {
@@ -44,15 +39,13 @@ struct NavigationHooks {
 // The main window's side of the object navigation: the hover over the data
 // grid with its tooltip, the grid's context menu, Jump and Back. It reads and
 // drives the window's own controls and menus.
-class MainNavigation final : public QObject,
-                             public navigation::HoverGrid,
-                             public navigation::JumpView {
+class MainNavigation final : public QObject, public HoverGrid, public JumpView {
     Q_OBJECT
 
 public:
-    MainNavigation(QMainWindow &window, const MainMenus &menus, const MainControls &controls,
-                   const xml::Document &xmlDictionary, db::Connection &cnMain,
-                   const OrviaVersion &version, ui::Dialogs &dialogs, NavigationHooks hooks);
+    MainNavigation(QMainWindow &window, const app::MainMenus &menus,
+                   const app::MainControls &controls, app::Session &session,
+                   ui::Dialogs &dialogs, NavigationHooks hooks);
     ~MainNavigation() override;
     Q_DISABLE_COPY_MOVE(MainNavigation)
 
@@ -63,7 +56,7 @@ public:
     void dataReloaded();
 
     // The object view sets the target here and runs mnuJump_Click.
-    navigation::JumpState &jumpState() { return jump_; }
+    JumpState &jumpState() { return jump_; }
     const ui::cTooltip &tooltip() const { return tooltip_; }
 
     void gridData_MouseMove();
@@ -78,8 +71,8 @@ public:
     QString cellText(int row, int column) const override;
     QString currentRowText(const QString &header) const override;
     QString currentObjectId() const override;
-    navigation::TableList tableList() const override;
-    void showTableList(navigation::TableList list) override;
+    TableList tableList() const override;
+    void showTableList(TableList list) override;
     void showTable(const QString &name) override;
     void showRow(const QString &objectId) override;
     void setBackEnabled(bool enabled) override;
@@ -91,16 +84,16 @@ private:
     void setTooltipText(const QString &text);
 
     QMainWindow &window_;
-    const MainMenus &menus_;
-    const MainControls &controls_;
-    const OrviaVersion &version_;
+    const app::MainMenus &menus_;
+    const app::MainControls &controls_;
+    app::Session &session_;
     ui::Dialogs &dialogs_;
     NavigationHooks hooks_;
-    navigation::References references_;
-    navigation::ObjectResolver resolver_;
-    navigation::JumpState jump_;
-    navigation::Hover hover_;
+    References references_;
+    ObjectResolver resolver_;
+    JumpState jump_;
+    Hover hover_;
     ui::cTooltip tooltip_;
 };
 
-} // namespace app
+} // namespace navigation

@@ -1,26 +1,22 @@
 #pragma once
 
-#include <QString>
+#include "platform/error.h"
 
-#include <exception>
-#include <string>
+#include <QString>
 
 namespace db {
 
-// A failed database call: the driver's native error number and its message.
-class Error : public std::exception {
+// A failed database call: the driver's native error number and its message,
+// with the SQLSTATE when the driver gave one.
+class Error : public platform::Error {
 public:
     Error(long number, QString description, QString state = {})
-        : number_(number), description_(std::move(description)), state_(std::move(state)),
-          what_(description_.toStdString())
+        : platform::Error(number, std::move(description)), state_(std::move(state))
     {
     }
 
-    long number() const { return number_; }
-    const QString &description() const { return description_; }
     // The five-character SQLSTATE when a driver gave one, otherwise empty.
     const QString &state() const { return state_; }
-    const char *what() const noexcept override { return what_.c_str(); }
 
     // Failures of the access layer itself carry the numbers callers of an
     // ADO-style interface know.
@@ -48,10 +44,7 @@ public:
     }
 
 private:
-    long number_;
-    QString description_;
     QString state_;
-    std::string what_;
 };
 
 } // namespace db

@@ -140,11 +140,6 @@ public:
     // Whole rows are highlighted instead of single cells.
     void setSelectByRow(bool byRow);
 
-    // Fills the grid from an open record set as plain text: one column per
-    // field after the fixed columns, the field names in the caption row and as
-    // column keys, one row per record from the first. Throws db::Error.
-    void bindRecordset(db::Recordset &recordset);
-
     // Which rows a comma-separated write takes: every row, or only those that
     // isRowVisible() reports.
     enum class CsvRows { All, Visible };

@@ -125,7 +125,7 @@ private slots:
         QSignalSpy connected(&window, &app::frmRemoteConnection::connected);
         QTest::mouseClick(button(window, "cmdConnect"), Qt::LeftButton);
         QCOMPARE(fixture.dialogs().messages(), QStringList{message});
-        QVERIFY(!fixture.parameters().cnMain.isOpen());
+        QVERIFY(!fixture.session().cnMain.isOpen());
         QVERIFY(window.isVisible());
         QVERIFY(button(window, "cmdConnect")->isEnabled());
         QCOMPARE(connected.count(), 0);
@@ -161,7 +161,7 @@ private slots:
         button(window, "cmdConnect")->click();
         QCOMPARE(fixture.dialogs().messages(), QStringList{"Only digits allow for port number"});
         QCOMPARE(edit(window, "txtPort")->text(), "");
-        QVERIFY(!fixture.parameters().cnMain.isOpen());
+        QVERIFY(!fixture.session().cnMain.isOpen());
     }
 
     void refusedConnectionKeepsWindowAndSecrets_data()
@@ -223,9 +223,9 @@ private slots:
             QVERIFY(fixture.dialogs().shown().isEmpty());
             QCOMPARE(connected.count(), 1);
             QVERIFY(!window.isVisible());
-            QVERIFY(fixture.parameters().cnMain.isOpen());
-            QCOMPARE(fixture.parameters().strDatabase, "OrviaDirDb");
-            QCOMPARE(fixture.parameters().strConnectionString,
+            QVERIFY(fixture.session().cnMain.isOpen());
+            QCOMPARE(fixture.session().strDatabase, "OrviaDirDb");
+            QCOMPARE(fixture.session().strConnectionString,
                      app::connectionString(fields, "OrviaDirDb"));
             QCOMPARE(stored(fixture.registry(), "ServerName"), "o'brien-host");
             QCOMPARE(stored(fixture.registry(), "Port"), "20533");
@@ -237,7 +237,7 @@ private slots:
 
         // The next start offers the server again with its login; the port box
         // starts at the default until the server is picked from the list.
-        fixture.parameters().cnMain.close();
+        fixture.session().cnMain.close();
         app::frmRemoteConnection &again = fixture.login();
         QCOMPARE(items(server(again)), QStringList{"o'brien-host"});
         QCOMPARE(server(again)->currentText(), "o'brien-host");
@@ -369,7 +369,7 @@ private slots:
         app::frmRemoteConnection &window = fixture.login();
         button(window, "cmdCancel")->click();
         QVERIFY(!window.isVisible());
-        QVERIFY(!fixture.parameters().cnMain.isOpen());
+        QVERIFY(!fixture.session().cnMain.isOpen());
     }
 
     void databaseSwitchReconnects()
@@ -378,15 +378,15 @@ private slots:
         app::frmRemoteConnection &window = fixture.login();
         WindowFixture::fill(window, WindowFixture::demoLogin());
         button(window, "cmdConnect")->click();
-        QVERIFY(fixture.parameters().cnMain.isOpen());
-        fixture.parameters().strDatabase = "orviadyndb";
+        QVERIFY(fixture.session().cnMain.isOpen());
+        fixture.session().strDatabase = "orviadyndb";
         window.UpdateConnectionString();
-        QVERIFY(fixture.parameters().cnMain.isOpen());
-        QCOMPARE(fixture.parameters().strConnectionString,
+        QVERIFY(fixture.session().cnMain.isOpen());
+        QCOMPARE(fixture.session().strConnectionString,
                  app::connectionString(WindowFixture::demoLogin(), "orviadyndb"));
-        fixture.parameters().strDatabase = "nosuchdb";
+        fixture.session().strDatabase = "nosuchdb";
         QVERIFY_THROWS_EXCEPTION(db::Error, window.UpdateConnectionString());
-        QVERIFY(!fixture.parameters().cnMain.isOpen());
+        QVERIFY(!fixture.session().cnMain.isOpen());
     }
 };
 

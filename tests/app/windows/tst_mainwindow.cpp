@@ -39,13 +39,13 @@ class MainWindowTest : public QObject {
 private slots:
     void startUp()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QCOMPARE(main.windowTitle(), "Kaskel - demo-host");
-        QCOMPARE(session.fixture().parameters().strServerName, "demo-host");
-        QCOMPARE(session.fixture().parameters().strDatabase, "orviadirdb");
-        QVERIFY(!session.fixture().parameters().bEditMode);
+        QCOMPARE(session.fixture().session().strServerName, "demo-host");
+        QCOMPARE(session.fixture().session().strDatabase, "orviadirdb");
+        QVERIFY(!session.fixture().session().bEditMode);
         QVERIFY(session.fixture().dialogs().shown().isEmpty());
         // The demo server's version is read once, right after the login.
         QVERIFY(!session.version().strServerVersion.isEmpty());
@@ -74,8 +74,8 @@ private slots:
 
     void closedConnectionEndsTheProgram()
     {
-        Session session;
-        session.fixture().parameters().cnMain.close();
+        MainWindowSession session;
+        session.fixture().session().cnMain.close();
         QSignalSpy ended(&session.main(), &app::frmMain::programEnded);
         QVERIFY(!session.start());
         QCOMPARE(ended.count(), 1);
@@ -119,14 +119,14 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QStringList, items);
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         QCOMPARE(itemNames(session.main().findChild<QMenu *>(menu)), items);
     }
 
     void menuBarOrder()
     {
-        Session session;
+        MainWindowSession session;
         QStringList titles;
         for (QAction *entry : session.main().menuBar()->actions())
             titles << entry->text();
@@ -196,7 +196,7 @@ private slots:
         QFETCH(bool, checked);
         QFETCH(bool, visible);
         QFETCH(bool, enabled);
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         QAction *item = action(session.main(), name);
         QVERIFY(item);
@@ -224,10 +224,10 @@ private slots:
         QFETCH(bool, editMode);
         QFETCH(bool, fetchShown);
         QFETCH(bool, systemShown);
-        Session session(commandLine);
+        MainWindowSession session(commandLine);
         QVERIFY(session.start());
         app::frmMain &main = session.main();
-        QCOMPARE(session.fixture().parameters().bEditMode, editMode);
+        QCOMPARE(session.fixture().session().bEditMode, editMode);
         QCOMPARE(action(main, "mnuFetchDataDictionary")->isVisible(), fetchShown);
         QCOMPARE(action(main, "seperatorDD")->isVisible(), fetchShown);
         for (const char *name : {"dbSysMaster", "dbSysUtils", "seperatorSys"})
@@ -236,7 +236,7 @@ private slots:
 
     void savedSettingsApplied()
     {
-        Session session({}, {{"Settings/MainLeft", "1500"},
+        MainWindowSession session({}, {{"Settings/MainLeft", "1500"},
                              {"Settings/MainTop", "1200"},
                              {"Settings/MainWidth", "15000"},
                              {"Settings/MainHeight", "9000"},
@@ -271,7 +271,7 @@ private slots:
     void exitSavesSettings()
     {
         QFETCH(bool, minimised);
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         action(main, "mnuLockAliasColumn")->trigger();
@@ -296,7 +296,7 @@ private slots:
 
     void closingTheWindowExits()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         QSignalSpy ended(&session.main(), &app::frmMain::programEnded);
         session.main().close();
@@ -306,7 +306,7 @@ private slots:
 
     void warningBlinksOnceThenStays()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QLabel *warning = main.controls().lblMaxRowsWarning;
@@ -322,7 +322,7 @@ private slots:
 
     void allDataStopsTheBlinking()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         action(main, "mnuShowDataAll")->trigger();
@@ -340,7 +340,7 @@ private slots:
 
     void tablesAndViewsToggleAsAPair()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QAction *tables = action(main, "mnuUseTables");
@@ -355,7 +355,7 @@ private slots:
 
     void clauseTabsFollowTheOption()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         auto *tabs = main.findChild<QTabWidget *>("tabInfo");
@@ -368,7 +368,7 @@ private slots:
 
     void typingEnablesApply()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         auto *apply = main.findChild<QPushButton *>("cmdApply");
@@ -383,7 +383,7 @@ private slots:
 
     void alwaysOnTop()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         const QSize size = main.size();
@@ -397,7 +397,7 @@ private slots:
 
     void layoutFollowsTheWindow()
     {
-        Session session({}, {{"Settings/SplitterPos", "500"}});
+        MainWindowSession session({}, {{"Settings/SplitterPos", "500"}});
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         // A splitter saved too high is pulled down to 2000 twips.
@@ -422,7 +422,7 @@ private slots:
 
     void splitterDrag()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -450,7 +450,7 @@ private slots:
 
     void splashSitsBelowTheOwnersTop()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         main.splash().showOver(main);

@@ -30,7 +30,7 @@ QColor colourAt(QTextEdit *box, int position)
 
 // A dictionary file for the directory database in the session's program
 // folder, in place before the window loads it.
-void writeDirectoryDictionary(Session &session, const QByteArray &text)
+void writeDirectoryDictionary(MainWindowSession &session, const QByteArray &text)
 {
     QVERIFY(session.paths().seedDataDir());
     QFile file(session.paths().dataDictionaryDir() + "/QTR90/OrviaDirDB.xml");
@@ -54,7 +54,7 @@ class BrowsingTest : public QObject {
 private slots:
     void startUpShowsTheFirstView()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         const ui::Grid &tables = *main.controls().gridTables;
@@ -114,7 +114,7 @@ private slots:
         QFETCH(bool, lockObjectId);
         QFETCH(QString, statement);
         QFETCH(int, frozen);
-        Session session({}, {{"Config/LockAlias", lockAlias ? "True" : "False"},
+        MainWindowSession session({}, {{"Config/LockAlias", lockAlias ? "True" : "False"},
                              {"Config/LockObjectID", lockObjectId ? "True" : "False"}});
         QVERIFY(session.start());
         app::frmMain &main = session.main();
@@ -129,7 +129,7 @@ private slots:
 
     void lockMenuAppliesAtOnce()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_UserTemplate"));
@@ -142,7 +142,7 @@ private slots:
 
     void allDataAndTop100()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_User"));
@@ -159,7 +159,7 @@ private slots:
 
     void clauseTabsDecideWhatIsUsed()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_Partition"));
@@ -185,22 +185,22 @@ private slots:
 
     void reselectingRunsNoQueryApplyDoes()
     {
-        Session session({}, {{"Config/ShowWHEREClause", "True"}});
+        MainWindowSession session({}, {{"Config/ShowWHEREClause", "True"}});
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_Location"));
         ui::Grid &data = *main.controls().gridData;
-        const db::Recordset *shown = main.tableData.get();
+        const db::Recordset *shown = main.dataView().tableData();
         data.setText(1, 1, "marker");
         QVERIFY(selectTable(main, "VW_LOCATION"));
         emit main.controls().gridTables->click();
-        QCOMPARE(main.tableData.get(), shown);
+        QCOMPARE(main.dataView().tableData(), shown);
         QCOMPARE(data.text(1, 1), "marker");
 
         // The same clause again: Apply still runs the query.
         main.controls().txtWhere->setPlainText("");
         main.controls().cmdApply->click();
-        QVERIFY(main.tableData.get() != shown);
+        QVERIFY(main.dataView().tableData() != shown);
         QVERIFY(data.text(1, 1) != "marker");
     }
 
@@ -215,7 +215,7 @@ private slots:
     {
         QFETCH(QString, where);
         QFETCH(QString, orderBy);
-        Session session({}, {{"Config/ShowWHEREClause", "True"}});
+        MainWindowSession session({}, {{"Config/ShowWHEREClause", "True"}});
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_Partition"));
@@ -244,7 +244,7 @@ private slots:
 
     void refreshReadsTheRowsAgain()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_Partition"));
@@ -259,7 +259,7 @@ private slots:
 
     void tableAndColumnDescriptions()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_Location"));
@@ -287,7 +287,7 @@ private slots:
 
     void objectIdRowStandsOutInTheColumnList()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_Partition"));
@@ -301,7 +301,7 @@ private slots:
 
     void mixedCaseDictionary()
     {
-        Session session;
+        MainWindowSession session;
         writeDirectoryDictionary(
             session,
             "<OrviaDataDictionary><Views><View Name=\"VW_Location\" Description=\"Where The "
@@ -318,7 +318,7 @@ private slots:
 
     void malformedDictionaryIsReportedAndBrowsingGoesOn()
     {
-        Session session;
+        MainWindowSession session;
         writeDirectoryDictionary(session, "<OrviaDataDictionary><Tables><Table name=\"x\">");
         QVERIFY(session.start());
         QCOMPARE(session.dialogs().messages(), QStringList{"XML problem at startup"});
@@ -330,7 +330,7 @@ private slots:
 
     void exportMenusWriteTheDataGrid()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_Partition"));
@@ -348,7 +348,7 @@ private slots:
 
     void missingVersionFolderIsCreated()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.paths().seedDataDir());
         QDir folder(session.paths().dataDictionaryDir() + "/QTR90");
         QVERIFY(folder.removeRecursively());

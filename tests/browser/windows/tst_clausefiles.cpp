@@ -25,7 +25,7 @@ QString fileText(const QString &path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-browser::StickyClauseFiles clauseFiles(const Session &session)
+browser::StickyClauseFiles clauseFiles(const MainWindowSession &session)
 {
     return {session.paths().whereFilesDir(), session.paths().orderByFilesDir()};
 }
@@ -44,7 +44,7 @@ class ClauseFilesTest : public QObject {
 private slots:
     void keptPerDatabase()
     {
-        Session session({}, clausesShown);
+        MainWindowSession session({}, clausesShown);
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         const app::MainControls &c = main.controls();
@@ -85,7 +85,7 @@ private slots:
     {
         QFETCH(bool, orderBy);
         QFETCH(QString, message);
-        Session session({}, clausesShown);
+        MainWindowSession session({}, clausesShown);
         QVERIFY(session.start());
         const app::MainControls &c = session.main().controls();
         QCheckBox *sticky = orderBy ? c.chkStickOrderBy : c.chkStickWhere;
@@ -97,7 +97,7 @@ private slots:
 
     void optionOffLoadsNothing()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         const app::MainControls &c = main.controls();
@@ -121,7 +121,7 @@ private slots:
 
     void applyUncheckedOrClearRemovesTheFile()
     {
-        Session session({}, clausesShown);
+        MainWindowSession session({}, clausesShown);
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         const app::MainControls &c = main.controls();
@@ -156,7 +156,7 @@ private slots:
 
     void systemDatabaseHasNoClauseFiles()
     {
-        Session session("/ShowSysTables", clausesShown);
+        MainWindowSession session("/ShowSysTables", clausesShown);
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         chooseDatabase(main, "dbSysMaster");

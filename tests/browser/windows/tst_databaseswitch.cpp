@@ -1,7 +1,7 @@
 #include "support/browsing.h"
 #include "support/mainsession.h"
 
-#include "app/connectionparameters.h"
+#include "app/session.h"
 #include "browser/windows/databasecatalog.h"
 #include "dictionary/lookup.h"
 #include "platform/db/recordset.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-qint64 countOf(app::ConnectionParameters &parameters, const QString &sql)
+qint64 countOf(app::Session &parameters, const QString &sql)
 {
     db::Recordset count;
     count.open(sql, parameters.cnMain, db::CursorLocation::Client);
@@ -34,7 +34,7 @@ class DatabaseSwitchTest : public QObject {
 private slots:
     void mailboxStoreSwitch()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         main.controls().cmdBack->setEnabled(true);
@@ -42,7 +42,7 @@ private slots:
         QSignalSpy refilled(&main, &app::frmMain::dataGridRefilled);
 
         chooseDatabase(main, "OrviaMbxDb2");
-        QCOMPARE(session.fixture().parameters().strDatabase, "orviambxdb2");
+        QCOMPARE(session.fixture().session().strDatabase, "orviambxdb2");
         QVERIFY(action(main, "OrviaMbxDb2")->isChecked());
         QVERIFY(!action(main, "OrviaDirDB")->isChecked());
         QVERIFY(!main.controls().cmdBack->isEnabled());
@@ -67,15 +67,15 @@ private slots:
 
     void systemDatabaseListsEveryCatalogueRow()
     {
-        Session session("/ShowSysTables");
+        MainWindowSession session("/ShowSysTables");
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         chooseDatabase(main, "dbSysMaster");
-        QCOMPARE(session.fixture().parameters().strDatabase, "sysmaster");
+        QCOMPARE(session.fixture().session().strDatabase, "sysmaster");
         QVERIFY(main.catalog().bSystemDatabase());
         const QStringList names = firstColumn(*main.controls().gridTables);
         QCOMPARE(qint64(names.size()),
-                 countOf(session.fixture().parameters(), "select count(*) from systables"));
+                 countOf(session.fixture().session(), "select count(*) from systables"));
         QVERIFY(names.contains("systables"));
         QVERIFY(main.controls().gridData->rows() > 1);
         // No dictionary of its own: the directory's stays loaded.
@@ -85,7 +85,7 @@ private slots:
 
     void tablesAndViewsReinitialise()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QSignalSpy initialised(&main, &app::frmMain::databaseInitialised);
@@ -107,7 +107,7 @@ private slots:
 
     void lostConnectionIsReportedWithTheSecretMasked()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         const app::LoginFields good = WindowFixture::demoLogin();
@@ -142,18 +142,18 @@ private slots:
 
     void keepAliveIsSilent()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         main.catalog().timerKeepAlive_Timer();
-        session.fixture().parameters().strConnectionString = "Driver=nothing;PWD=x";
+        session.fixture().session().strConnectionString = "Driver=nothing;PWD=x";
         main.catalog().timerKeepAlive_Timer();
         QVERIFY(session.dialogs().shown().isEmpty());
     }
 
     void tabIdOfATable()
     {
-        Session session;
+        MainWindowSession session;
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         QVERIFY(selectTable(main, "vw_location"));

@@ -1,7 +1,7 @@
 #include "support/browsing.h"
 #include "support/mainsession.h"
 
-#include "app/connectionparameters.h"
+#include "app/session.h"
 #include "browser/windows/tabledataview.h"
 #include "platform/db/recordset.h"
 #include "support/testregistry.h"
@@ -48,7 +48,7 @@ public:
     }
 
     app::frmMain &main() { return session_.main(); }
-    Session &session() { return session_; }
+    MainWindowSession &session() { return session_; }
     ui::Grid &data() { return *main().controls().gridData; }
     int col(const QString &name) { return data().colIndex(name); }
 
@@ -57,12 +57,12 @@ public:
     {
         db::Recordset value;
         value.open("select " + column + " from " + table + " where objectid = '" + objectId + "'",
-                   session_.fixture().parameters().cnMain, db::CursorLocation::Client);
+                   session_.fixture().session().cnMain, db::CursorLocation::Client);
         return value.eof() ? QStringLiteral("<no row>") : value.field(0).text();
     }
 
 private:
-    Session session_;
+    MainWindowSession session_;
 };
 
 } // namespace
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(edit.data().text(2, col), typed);
 
         // Put the demo data back for the tests that follow.
-        edit.session().fixture().parameters().cnMain.execute(
+        edit.session().fixture().session().cnMain.execute(
             "update " + table + " set " + column + " = "
             + (before.isEmpty() ? QString("NULL") : "'" + QString(before).replace("'", "''") + "'")
             + " where objectid = '" + objectId + "'");
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, commandLine);
         QFETCH(bool, tableMode);
         QFETCH(QString, table);
-        Session session(commandLine);
+        MainWindowSession session(commandLine);
         QVERIFY(session.start());
         app::frmMain &main = session.main();
         if (tableMode)

@@ -1,6 +1,7 @@
 #include "navigationwindow.h"
 
 #include "app/connectionstring.h"
+#include "app/windows/sessionmenus.h"
 #include "browser/windows/gridloading.h"
 #include "dictionary/dictionaryloader.h"
 #include "demoserver/accounts.h"
@@ -43,28 +44,29 @@ NavigationWindow::NavigationWindow()
     controls.gridData->setGeometry(0, 210, 1180, 580);
     window.resize(1200, 860);
 
-    connection_ = std::make_unique<db::Connection>(sharedDemoDriver());
-    connection_->setCursorLocation(db::CursorLocation::Client);
+    session_ = std::make_unique<app::Session>(sharedDemoDriver());
+    app::bindSessionToMenus(*session_, menus);
+    db::Connection &connection = session_->cnMain;
+    connection.setCursorLocation(db::CursorLocation::Client);
     const demo::Account account = demo::accounts().front();
-    connection_->open(app::connectionString(
+    connection.open(app::connectionString(
         {QStringLiteral("localhost"), QStringLiteral("20532"), account.login, account.password},
         QStringLiteral("orviadirdb")));
-    version_.FetchServerVersionInfo(*connection_);
-    dictionary::loadDataDictionary(dictionary,
+    session_->version.FetchServerVersionInfo(connection);
+    dictionary::loadDataDictionary(session_->xmlDictionary(),
                                    sourceDir() + "/assets/DataDictionary/QTR90/OrviaDirDB.xml",
                                    folder_.path());
 
-    navigation_ = std::make_unique<app::MainNavigation>(
-        window, menus, controls, dictionary, *connection_, version_, dialogs,
-        app::NavigationHooks{[this] { initialise(); }, [this] { ++descriptionRefreshes; }});
+    navigation_ = std::make_unique<navigation::MainNavigation>(
+        window, menus, controls, *session_, dialogs,
+        navigation::NavigationHooks{[this] { initialise(); }, [this] { ++descriptionRefreshes; }});
     QObject::connect(controls.gridTables, &ui::Grid::rowColChange, &window,
                      [this] { showCurrentTable(); });
 
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     // The browser starts on the views, as the window does.
-    menus.mnuUseViews->setChecked(true);
-    menus.mnuUseTables->setChecked(false);
+    session_->setTableMode(app::TableMode::Views);
     initialise();
 }
 
@@ -78,12 +80,12 @@ void NavigationWindow::initialise()
 {
     ++initialisations;
     db::Recordset list;
-    list.open(menus.mnuUseViews->isChecked()
+    list.open(session_->tableMode() == app::TableMode::Views
                   ? QStringLiteral("select tabname, tabid from systables where tabname like "
                                    "'vw_%' order by tabname")
                   : QStringLiteral("select tabname,tabid from systables where tabname like "
                                    "'tbl_%' order by tabname"),
-              *connection_);
+              session_->cnMain);
     browser::LoadGridFromRecordset(*controls.gridTables, &list);
     controls.gridTables->setColHidden(1, true);
     navigation_->databaseInitialised();
@@ -97,7 +99,7 @@ void NavigationWindow::showCurrentTable()
 {
     ++tablesShown;
     db::Recordset data;
-    data.open(QStringLiteral("select * from ") + currentTable(), *connection_);
+    data.open(QStringLiteral("select * from ") + currentTable(), session_->cnMain);
     browser::LoadGridFromRecordset(*controls.gridData, &data);
     navigation_->dataReloaded();
 }
@@ -176,6 +178,6 @@ void NavigationWindow::rightClick(int row, int column)
 QString NavigationWindow::value(const QString &sql)
 {
     db::Recordset recordset;
-    recordset.open(sql, *connection_);
+    recordset.open(sql, session_->cnMain);
     return recordset.eof() ? QString() : recordset.field(0).text();
 }

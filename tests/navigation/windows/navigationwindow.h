@@ -1,11 +1,9 @@
 #pragma once
 
-#include "app/orviaversion.h"
+#include "app/session.h"
 #include "app/windows/maincontrols.h"
 #include "app/windows/mainmenus.h"
 #include "navigation/windows/mainnavigation.h"
-#include "platform/db/connection.h"
-#include "platform/xml/document.h"
 #include "support/scripteddialogs.h"
 
 #include <QMainWindow>
@@ -25,13 +23,13 @@ public:
     QMainWindow window;
     app::MainMenus menus;
     app::MainControls controls;
-    xml::Document dictionary;
     testing::ScriptedDialogs dialogs;
 
-    app::MainNavigation &navigation() { return *navigation_; }
-    db::Connection &connection() { return *connection_; }
+    navigation::MainNavigation &navigation() { return *navigation_; }
+    app::Session &session() { return *session_; }
+    db::Connection &connection() { return session_->cnMain; }
 
-    // Loads the table list for the checked list mode and shows its first table.
+    // Loads the table list for the session's list mode and shows its first table.
     void initialise();
     // Selects the table in the table list, as a click on its row would.
     void selectTable(const QString &name);
@@ -62,7 +60,6 @@ private:
     void showCurrentTable();
 
     QTemporaryDir folder_;
-    app::OrviaVersion version_;
-    std::unique_ptr<db::Connection> connection_;
-    std::unique_ptr<app::MainNavigation> navigation_;
+    std::unique_ptr<app::Session> session_;
+    std::unique_ptr<navigation::MainNavigation> navigation_;
 };

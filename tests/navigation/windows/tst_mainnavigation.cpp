@@ -204,8 +204,7 @@ void MainNavigationTest::jumpShowsTheTargetRowAndBackReturns()
 
 void MainNavigationTest::jumpThatSwitchesTheListCanStillGoBack()
 {
-    w_->menus.mnuUseTables->setChecked(true);
-    w_->menus.mnuUseViews->setChecked(false);
+    w_->session().setTableMode(app::TableMode::Tables);
     w_->initialise();
     w_->selectTable("tbl_User");
     const int row = w_->dataRow(exampleSubscriber);
@@ -232,8 +231,7 @@ void MainNavigationTest::jumpThatSwitchesTheListCanStillGoBack()
 void MainNavigationTest::elevenJumpsAndTenBacks()
 {
     // In the tables a row's own identifier leads to its own table.
-    w_->menus.mnuUseTables->setChecked(true);
-    w_->menus.mnuUseViews->setChecked(false);
+    w_->session().setTableMode(app::TableMode::Tables);
     w_->initialise();
     w_->selectTable("tbl_User");
     ui::Grid &grid = *w_->controls.gridData;
@@ -263,7 +261,7 @@ void MainNavigationTest::elevenJumpsAndTenBacks()
 void MainNavigationTest::lookupErrorIsShownOnce()
 {
     // A dictionary link without a target table is reported by every lookup.
-    QVERIFY(w_->dictionary.loadText(QStringLiteral(
+    QVERIFY(w_->session().xmlDictionary().loadText(QStringLiteral(
         "<orviadatadictionary><tables><table name=\"vw_user\"><links>"
         "<link objectid=\"cosobjectid\"><linkdata/></link>"
         "</links></table></tables></orviadatadictionary>")));

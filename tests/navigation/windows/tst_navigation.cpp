@@ -1,7 +1,7 @@
 #include "support/browsing.h"
 #include "support/mainsession.h"
 
-#include "app/connectionparameters.h"
+#include "app/session.h"
 #include "navigation/windows/mainnavigation.h"
 #include "demoserver/content/landmarks.h"
 #include "platform/db/recordset.h"
@@ -68,7 +68,7 @@ public:
     }
 
     app::frmMain &main() { return session_.main(); }
-    Session &session() { return session_; }
+    MainWindowSession &session() { return session_; }
     ui::Grid &data() { return *main().controls().gridData; }
 
     // Shows the table and finds the cell of the row with this ObjectID.
@@ -98,12 +98,12 @@ public:
     QString value(const QString &sql)
     {
         db::Recordset recordset;
-        recordset.open(sql, session_.fixture().parameters().cnMain, db::CursorLocation::Client);
+        recordset.open(sql, session_.fixture().session().cnMain, db::CursorLocation::Client);
         return recordset.eof() ? QString() : recordset.field(0).text();
     }
 
 private:
-    Session session_;
+    MainWindowSession session_;
 };
 
 } // namespace

@@ -1,7 +1,4 @@
 #include "gridfill.h"
-#include "platform/db/connection.h"
-#include "platform/db/odbc/odbcdriver.h"
-#include "platform/db/recordset.h"
 #include "support/strictcsv.h"
 #include "support/testregistry.h"
 #include "ui/grid/grid.h"
@@ -11,11 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sqlite3.h>
-
 #include <optional>
 
-// Text into the grid from a record set, and out of it as comma-separated text.
+// Grid text out as comma-separated text.
 namespace {
 
 using testing::gridTable;
@@ -31,32 +26,14 @@ private slots:
     void csvRoundTrip();
     void csvExactBytes();
     void saveReplacesWholeOrFails();
-    void bindFillsFromRecordset();
-    void bindWithoutFixedRowOrColumn();
 
 private:
     QTemporaryDir folder_;
-    db::OdbcDriver driver_;
-    std::unique_ptr<db::Connection> connection_;
 };
 
 void GridIoTest::initTestCase()
 {
     QVERIFY(folder_.isValid());
-    const QString file = folder_.filePath(QStringLiteral("binding.db"));
-    sqlite3 *handle = nullptr;
-    QCOMPARE(sqlite3_open(file.toUtf8().constData(), &handle), SQLITE_OK);
-    const char *script = "create table systables (tabname varchar(40), tabid integer, note text);"
-                         "insert into systables values ('vw_location', 101, null);"
-                         "insert into systables values ('vw_user', 102, 'caf' || char(233));"
-                         "insert into systables values ('vw_empty', 103, '');";
-    const int created = sqlite3_exec(handle, script, nullptr, nullptr, nullptr);
-    sqlite3_close(handle);
-    QCOMPARE(created, SQLITE_OK);
-    connection_ = std::make_unique<db::Connection>(driver_);
-    connection_->setCursorLocation(db::CursorLocation::Client);
-    connection_->open(QStringLiteral("Driver=SQLite3;Database=") + file);
-    QVERIFY(connection_->isOpen());
 }
 
 void GridIoTest::csvRoundTrip_data()
@@ -138,49 +115,6 @@ void GridIoTest::saveReplacesWholeOrFails()
     QVERIFY(!grid.saveCsv(nowhere, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(nowhere));
-}
-
-void GridIoTest::bindFillsFromRecordset()
-{
-    ui::Grid grid;
-    grid.setFixedCols(1);
-    fillGrid(grid, 10, 6); // whatever was there before goes
-
-    db::Recordset recordset;
-    recordset.open(QStringLiteral("select tabname, tabid, note from systables order by tabid"), *connection_);
-    grid.bindRecordset(recordset);
-    QVERIFY(grid.redraw());
-    QCOMPARE(grid.rows(), 4);
-    QCOMPARE(grid.cols(), 4);
-    const Table expected{{"", "tabname", "tabid", "note"},
-                         {"", "vw_location", "101", ""},
-                         {"", "vw_user", "102", "caf\u00e9"},
-                         {"", "vw_empty", "103", ""}};
-    QCOMPARE(gridTable(grid), expected);
-    QCOMPARE(grid.colIndex(QStringLiteral("TABID")), 2);
-    QCOMPARE(grid.colKey(1), QStringLiteral("tabname"));
-
-    // Binding again to a smaller result replaces the rows.
-    recordset.close();
-    recordset.open(QStringLiteral("select tabname, tabid from systables where tabid > 102"), *connection_);
-    grid.bindRecordset(recordset);
-    QCOMPARE(grid.rows(), 2);
-    QCOMPARE(grid.cols(), 3);
-    QCOMPARE(grid.text(1, 1), QStringLiteral("vw_empty"));
-}
-
-void GridIoTest::bindWithoutFixedRowOrColumn()
-{
-    ui::Grid grid;
-    grid.setFixedRows(0);
-    db::Recordset recordset;
-    recordset.open(QStringLiteral("select tabname, tabid from systables order by tabname"), *connection_);
-    grid.bindRecordset(recordset);
-    // The records start at row 0; the names are still the keys.
-    QCOMPARE(grid.rows(), 3);
-    QCOMPARE(grid.text(0, 0), QStringLiteral("vw_empty"));
-    QCOMPARE(grid.text(2, 1), QStringLiteral("102"));
-    QCOMPARE(grid.colIndex(QStringLiteral("TabName")), 0);
 }
 
 } // namespace
