@@ -59,7 +59,7 @@ std::span<const DatabaseInfo> mailboxDatabases()
 }
 
 std::optional<DataDictionaryInfo>
-strFetchCurrentDataDictionaryInfo(const std::function<bool(const QString &menuItem)> &isChecked)
+strFetchCurrentDataDictionaryInfo(const std::function<bool(const QString &menuItem)> &isCurrent)
 {
     // The order the items are tried in, which decides should two be checked.
     static const std::array<const char *, 11> order = {
@@ -68,7 +68,7 @@ strFetchCurrentDataDictionaryInfo(const std::function<bool(const QString &menuIt
     };
     for (const char *menuItem : order) {
         const QString name = QString::fromLatin1(menuItem);
-        if (isChecked(name)) {
+        if (isCurrent(name)) {
             const DatabaseInfo *info = findDatabase(name);
             return DataDictionaryInfo{info->databaseName, info->dictionaryFile,
                                       info->systemDatabase};

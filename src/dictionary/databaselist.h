@@ -35,10 +35,10 @@ struct DataDictionaryInfo {
 };
 
 // The current database's name, dictionary file and system flag, from whichever
-// menu item `isChecked` says is checked. Nothing when none is: the caller shows
+// menu item `isCurrent` names. Nothing when none is: the caller shows
 // invalidDatabaseSelectionMessage() and goes on with empty values.
 std::optional<DataDictionaryInfo>
-strFetchCurrentDataDictionaryInfo(const std::function<bool(const QString &menuItem)> &isChecked);
+strFetchCurrentDataDictionaryInfo(const std::function<bool(const QString &menuItem)> &isCurrent);
 
 QString invalidDatabaseSelectionMessage();
 
