@@ -5,6 +5,7 @@
 #include "demoserver/demodriver.h"
 #include "platform/db/odbc/odbcdriver.h"
 #include "platform/paths.h"
+#include "platform/secrets/keychainstore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
     const app::StartupOptions options = app::readStartupOptions(QApplication::arguments());
 
     platform::AppPaths paths;
+    paths.setDemo(options.demo);
     paths.seedDataDir();
     std::unique_ptr<db::Driver> driver;
     if (options.demo)
@@ -65,7 +67,9 @@ int main(int argc, char *argv[])
     else
         driver = std::make_unique<db::OdbcDriver>();
 
-    app::ApplicationSetup setup{*driver, paths, options.commandLine, {}, nullptr, {}};
+    // The demo's remembered passwords are kept apart from the real servers'.
+    secrets::KeychainStore secrets(options.demo ? QStringLiteral("kaskel-demo") : QStringLiteral("kaskel"));
+    app::ApplicationSetup setup{*driver, paths, options.commandLine, {}, nullptr, {}, &secrets};
     if (options.demo)
         setup.demoAccounts = demoAccounts();
     app::Application kaskel(setup);

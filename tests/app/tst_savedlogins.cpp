@@ -1,0 +1,134 @@
+#include "app/passwordscramble.h"
+#include "app/savedlogins.h"
+#include "platform/secrets/keychainstore.h"
+#include "support/secretservice.h"
+#include "support/testregistry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <sqlite3.h>
+
+using app::SavedLogins;
+
+namespace {
+
+// A history file as an older version left it: a row with a scrambled password.
+void writeOldHistory(const QString &path, const QString &password)
+{
+    {
+        app::LoginHistory history;
+        QCOMPARE(history.open(path), QString());
+        history.recordConnection("alice", "vm01", "informix", "20532");
+    }
+    sqlite3 *handle = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &handle), SQLITE_OK);
+    const QByteArray scrambled = app::ScramblePassword(password, app::loginHistoryKey, false).toUtf8();
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(handle, "UPDATE Servers SET PWHash=?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, scrambled.constData(), int(scrambled.size()), SQLITE_TRANSIENT);
+    QCOMPARE(sqlite3_step(statement), SQLITE_DONE);
+    sqlite3_finalize(statement);
+    sqlite3_close(handle);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString freshServiceName()
+{
+    return testing::SecretService::serviceName() + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace
+
+// Remembered passwords live in the desktop's secret store, never in the file;
+// without a secret store nothing is remembered and the user hears it once.
+// The cases without a secret service come first: it is started after them.
+class SavedLoginsTest final : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+    QString path(const char *name) const { return folder_.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        const QString error = testing::SecretService::startBus();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    void withoutASecretStoreNothingIsRememberedAndTheUserIsToldOnce()
+    {
+        secrets::KeychainStore store(freshServiceName(), 10000);
+        SavedLogins saved(&store);
+        QCOMPARE(saved.open(path("none.db")), QString());
+        saved.recordConnection("alice", "vm01", "informix", "20532", "s3cret-pw");
+        QVERIFY(!saved.takeNotice().isEmpty());
+        saved.recordConnection("alice", "vm02", "informix", "20532", "s3cret-pw");
+        QCOMPARE(saved.takeNotice(), QString());
+        const auto entry = saved.find("alice", "vm01");
+        QVERIFY(entry);
+        QCOMPARE(entry->loginName, "informix");
+        QCOMPARE(entry->password, QString());
+        QVERIFY(!fileBytes(path("none.db")).contains("s3cret-pw"));
+    }
+
+    void withoutASecretStoreOldPasswordsAreDropped()
+    {
+        writeOldHistory(path("old-dropped.db"), "0ld-Passw0rd");
+        secrets::KeychainStore store(freshServiceName(), 10000);
+        SavedLogins saved(&store);
+        QCOMPARE(saved.open(path("old-dropped.db")), QString());
+        QCOMPARE(saved.find("alice", "vm01")->password, QString());
+        const QByteArray scrambled = app::ScramblePassword("0ld-Passw0rd", app::loginHistoryKey, false).toUtf8();
+        QVERIFY(!fileBytes(path("old-dropped.db")).contains(scrambled));
+    }
+
+    void oldPasswordsMoveToTheSecretStore()
+    {
+        const QString error = testing::SecretService::start();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        writeOldHistory(path("old-moved.db"), "0ld-Passw0rd");
+        secrets::KeychainStore store(freshServiceName());
+        {
+            SavedLogins saved(&store);
+            QCOMPARE(saved.open(path("old-moved.db")), QString());
+        }
+        const QByteArray scrambled = app::ScramblePassword("0ld-Passw0rd", app::loginHistoryKey, false).toUtf8();
+        QVERIFY(!fileBytes(path("old-moved.db")).contains(scrambled));
+        QCOMPARE(store.read(SavedLogins::secretKey("alice", "vm01", "informix")).secret, "0ld-Passw0rd");
+        SavedLogins again(&store);
+        QCOMPARE(again.open(path("old-moved.db")), QString());
+        QCOMPARE(again.find("ALICE", "VM01")->password, "0ld-Passw0rd");
+        QCOMPARE(again.takeNotice(), QString());
+    }
+
+    void passwordsAreKeptPerUserServerAndLogin()
+    {
+        QVERIFY(testing::SecretService::start().isEmpty());
+        secrets::KeychainStore store(freshServiceName());
+        SavedLogins saved(&store);
+        QCOMPARE(saved.open(path("kept.db")), QString());
+        saved.recordConnection("alice", "vm01", "informix", "1", "alice-pw");
+        saved.recordConnection("bob", "vm01", "informix", "1", "bob-pw");
+        saved.recordConnection("alice", "vm02", "admin", "1", QStringLiteral("pä;ss{wö}rd€"));
+        QCOMPARE(saved.find("alice", "vm01")->password, "alice-pw");
+        QCOMPARE(saved.find("bob", "vm01")->password, "bob-pw");
+        QCOMPARE(saved.find("alice", "vm02")->password, QStringLiteral("pä;ss{wö}rd€"));
+        // Another login on the same server: the earlier password is not offered for it.
+        saved.recordConnection("alice", "vm02", "other", "1", "other-pw");
+        QCOMPARE(saved.find("alice", "vm02")->password, "other-pw");
+        QCOMPARE(saved.takeNotice(), QString());
+        for (const char *password : {"alice-pw", "bob-pw", "other-pw"})
+            QVERIFY(!fileBytes(path("kept.db")).contains(password));
+    }
+};
+
+KASKEL_TEST(SavedLoginsTest)
+#include "tst_savedlogins.moc"
