@@ -60,6 +60,9 @@ int main(int argc, char *argv[])
     platform::AppPaths paths;
     paths.setDemo(options.demo);
     paths.seedDataDir();
+    // The demo's own login history lives in its folder, before the demo server first makes it.
+    if (options.demo)
+        QDir().mkpath(paths.demoDir());
     std::unique_ptr<db::Driver> driver;
     if (options.demo)
         driver = std::make_unique<demo::DemoDriver>(

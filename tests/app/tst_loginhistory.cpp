@@ -1,5 +1,6 @@
 #include "app/loginhistory.h"
 #include "app/passwordscramble.h"
+#include "oldhistory.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -34,21 +35,6 @@ QByteArray storedPasswordBytes(const QString &path, const QString &server)
     sqlite3_finalize(statement);
     sqlite3_close(handle);
     return bytes;
-}
-
-void setStoredPassword(const QString &path, const QString &server, const QString &scrambled)
-{
-    sqlite3 *handle = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr);
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(handle, "UPDATE Servers SET PWHash=?1 WHERE ServerName=?2", -1, &statement, nullptr);
-    const QByteArray text = scrambled.toUtf8();
-    const QByteArray name = server.toUtf8();
-    sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    QCOMPARE(sqlite3_step(statement), SQLITE_DONE);
-    sqlite3_finalize(statement);
-    sqlite3_close(handle);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -152,7 +138,7 @@ private slots:
             history.recordConnection("alice", "vm01", "informix", "20532", at(1));
             history.recordConnection("bob", "vm02", "bob", "1", at(2));
         }
-        setStoredPassword(path(), "vm01", scrambled);
+        QVERIFY(storeOldPassword(path(), "vm01", password));
         QVERIFY(fileBytes(path()).contains(scrambled.toUtf8()));
 
         LoginHistory history;

@@ -1,5 +1,6 @@
 #include "app/passwordscramble.h"
 #include "app/savedlogins.h"
+#include "oldhistory.h"
 #include "platform/secrets/keychainstore.h"
 #include "support/secretservice.h"
 #include "support/testregistry.h"
@@ -9,29 +10,20 @@
 #include <QTest>
 #include <QUuid>
 
-#include <sqlite3.h>
 
 using app::SavedLogins;
 
 namespace {
 
 // A history file as an older version left it: a row with a scrambled password.
-void writeOldHistory(const QString &path, const QString &password)
+bool writeOldHistory(const QString &path, const QString &password)
 {
-    {
-        app::LoginHistory history;
-        QCOMPARE(history.open(path), QString());
-        history.recordConnection("alice", "vm01", "informix", "20532");
-    }
-    sqlite3 *handle = nullptr;
-    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &handle), SQLITE_OK);
-    const QByteArray scrambled = app::ScramblePassword(password, app::loginHistoryKey, false).toUtf8();
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(handle, "UPDATE Servers SET PWHash=?1", -1, &statement, nullptr);
-    sqlite3_bind_text(statement, 1, scrambled.constData(), int(scrambled.size()), SQLITE_TRANSIENT);
-    QCOMPARE(sqlite3_step(statement), SQLITE_DONE);
-    sqlite3_finalize(statement);
-    sqlite3_close(handle);
+    app::LoginHistory history;
+    if (!history.open(path).isEmpty())
+        return false;
+    history.recordConnection("alice", "vm01", "informix", "20532");
+    history.close();
+    return storeOldPassword(path, "vm01", password);
 }
 
 QByteArray fileBytes(const QString &path)
@@ -81,7 +73,7 @@ private slots:
 
     void withoutASecretStoreOldPasswordsAreDropped()
     {
-        writeOldHistory(path("old-dropped.db"), "0ld-Passw0rd");
+        QVERIFY(writeOldHistory(path("old-dropped.db"), "0ld-Passw0rd"));
         secrets::KeychainStore store(freshServiceName(), 10000);
         SavedLogins saved(&store);
         QCOMPARE(saved.open(path("old-dropped.db")), QString());
@@ -94,7 +86,7 @@ private slots:
     {
         const QString error = testing::SecretService::start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        writeOldHistory(path("old-moved.db"), "0ld-Passw0rd");
+        QVERIFY(writeOldHistory(path("old-moved.db"), "0ld-Passw0rd"));
         secrets::KeychainStore store(freshServiceName());
         {
             SavedLogins saved(&store);

@@ -244,6 +244,9 @@ void frmRemoteConnection::openMainConnection()
         setFieldsEnabled(true);
         cmdCancel_->setEnabled(false);
     }
+    // A login window closed meanwhile wants no connection any more.
+    if (fromLogin && !isVisible())
+        return;
     if (result.outcome == BackgroundConnect::Outcome::Connected)
         session.cnMain.adopt(session.strConnectionString, std::move(result.session));
     else if (result.error)
