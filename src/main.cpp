@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -30,6 +31,15 @@ QList<app::LoginFields> demoAccounts()
         accounts.append({QStringLiteral("localhost"), QStringLiteral("20532"), account.login,
                          account.password});
     return accounts;
+}
+
+QIcon applicationIcon()
+{
+    // Every size rendered from the drawing is among the resources.
+    QIcon icon;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
 }
 
 } // namespace
@@ -54,6 +64,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kaskel"));
     QApplication::setApplicationVersion(QStringLiteral(KASKEL_VERSION));
+    // Lets the desktop match the windows to the installed desktop entry.
+    QApplication::setDesktopFileName(QStringLiteral(KASKEL_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     // Qt's own options are gone from arguments() now; the rest are the program's.
     const app::StartupOptions options = app::readStartupOptions(QApplication::arguments());
 
