@@ -29,7 +29,7 @@ struct Application::State {
             session, *dialogs, registry, setup.paths.serverInfoDatabase(),
             workstation::WorkStationInfo().UserName(), setup.demoAccounts,
             [this] { showHelp(); }});
-        registerFeatures(actions, FeatureContext{session, *dialogs, settings, paths,
+        registerFeatures(actions, FeatureContext{session, *dialogs, settings, registry, paths,
                                                  [this] { return main.get(); },
                                                  [this] { showHelp(); }});
     }
