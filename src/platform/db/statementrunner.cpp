@@ -15,7 +15,11 @@ namespace {
 
 // A batch goes to the caller after this many rows or this long, whichever
 // comes first: large enough to cost little per row, small enough to show progress.
-constexpr qint64 batchRows = 50000;
+constexpr qint64 batchRows = 20000;
+// Batches handed over but not yet taken: the worker waits above this, so the
+// receiving thread is never flooded (its user's clicks still come through)
+// and rows are not held twice over.
+constexpr int batchesInFlight = 2;
 constexpr qint64 batchMilliseconds = 150;
 constexpr int cancelRepeatMilliseconds = 200;
 
@@ -26,6 +30,7 @@ struct StatementRunner::Shared {
     Driver &driver;
     std::atomic<bool> cancelRequested{false};
     std::atomic<bool> done{false};
+    std::atomic<int> inFlight{0};
     std::mutex mutex;
     Session *session = nullptr; // while the worker holds an open one
 
@@ -123,8 +128,13 @@ void StatementRunner::work(std::shared_ptr<Shared> shared, Request request, Stat
             QElapsedTimer sinceBatch;
             sinceBatch.start();
             auto handOver = [&] {
+                while (shared->inFlight.load() >= batchesInFlight && !shared->cancelRequested.load())
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
                 outcome.rowsRead += batch->size();
-                post([runner, rows = std::shared_ptr<const RowStore>(std::move(batch)), total = outcome.rowsRead] {
+                shared->inFlight.fetch_add(1);
+                post([runner, shared, rows = std::shared_ptr<const RowStore>(std::move(batch)),
+                      total = outcome.rowsRead] {
+                    shared->inFlight.fetch_sub(1);
                     emit runner->rowsArrived(rows, total);
                 });
                 batch = std::make_shared<RowStore>(int(columns.size()));

@@ -231,6 +231,7 @@ void frmQueryBuilder::cmdExecute_Click()
         return;
     }
     results_->clear();
+    results_->show();
     ranText_ = text;
     db::StatementRunner::Request request;
     request.connectionString = app::connectionString(services_.session.loginFields(), strDBName);

@@ -16,6 +16,12 @@ void ResultGrid::clear()
     columns_.clear();
 }
 
+void ResultGrid::show()
+{
+    grid_.setRedraw(true);
+    grid_.setRedraw(false);
+}
+
 void ResultGrid::begin(const std::vector<db::Column> &columns)
 {
     columns_ = columns;
@@ -28,6 +34,8 @@ void ResultGrid::begin(const std::vector<db::Column> &columns)
             grid_.setText(0, i, columns_[size_t(i)].name);
         grid_.setColKey(i, columns_[size_t(i)].name);
     }
+    // The captions show at once, not the last result's rows while the new ones load.
+    show();
 }
 
 void ResultGrid::append(const db::RowStore &rows)

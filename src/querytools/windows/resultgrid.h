@@ -24,6 +24,8 @@ public:
 
     // Empties the grid to its caption row without columns, redraw off.
     void clear();
+    // Shows the grid as it is now, then goes on without redrawing.
+    void show();
     // The columns of the result as captions and column keys.
     void begin(const std::vector<db::Column> &columns);
     void append(const db::RowStore &rows);

@@ -26,6 +26,9 @@ SqlEditor::SqlEditor(QWidget *parent) : QsciScintilla(parent)
     setTabWidth(4);
     setBraceMatching(QsciScintilla::SloppyBraceMatch);
     setAutoCompletionCaseSensitivity(false);
+    // The horizontal scroll bar appears only for lines wider than the editor.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     // Statements are stored and shown with the server's line ends.
     setEolMode(QsciScintilla::EolWindows);
     connect(this, &QsciScintilla::SCN_CHARADDED, this, &SqlEditor::onCharacterAdded);
