@@ -85,7 +85,7 @@ void frmQueryBuilder::buildControls()
     cmdExecute = new QPushButton(tr("E&xecute"), canvas);
     place(cmdExecute, QStringLiteral("cmdExecute"), QRect(buttonLeft, margin, buttonWidth, buttonHeight),
           QStringLiteral("FFTF"));
-    cmdPreviousQueries = new QPushButton(tr("&Query History"), canvas);
+    cmdPreviousQueries = new QPushButton(tr("&Query Histroy"), canvas);
     place(cmdPreviousQueries, QStringLiteral("cmdPreviousQueries"),
           QRect(buttonLeft, margin + buttonHeight + 4, buttonWidth, buttonHeight), QStringLiteral("FFTF"));
     cmdCancel = new QPushButton(tr("Cancel"), canvas);

@@ -70,6 +70,29 @@ void frmQueryBuilder::buildMenus()
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     connect(namedItem(help, QStringLiteral("mnuTSQLHelp"), tr("Transact SQL Reference")), &QAction::triggered,
             this, &frmQueryBuilder::showSqlReference);
+    help->addSeparator();
+    // The program's one About window, served by the main window's own item.
+    QAction *about = namedItem(help, QStringLiteral("mnuAbout"), tr("About"));
+    auto mainAbout = [this]() -> QAction * {
+        if (!parentWidget())
+            return nullptr;
+        for (QAction *item : parentWidget()->findChildren<QAction *>(QStringLiteral("mnuAbout"))) {
+            bool ours = false;
+            for (QObject *owner = item->parent(); owner && !ours; owner = owner->parent())
+                ours = owner == this;
+            if (!ours)
+                return item;
+        }
+        return nullptr;
+    };
+    connect(help, &QMenu::aboutToShow, this, [about, mainAbout] {
+        QAction *served = mainAbout();
+        about->setEnabled(served && served->isEnabled());
+    });
+    connect(about, &QAction::triggered, this, [mainAbout] {
+        if (QAction *served = mainAbout())
+            served->trigger();
+    });
 
     mnuGridPopup = new QMenu(this);
     mnuGridPopup->setObjectName(QStringLiteral("mnuGridPopup"));

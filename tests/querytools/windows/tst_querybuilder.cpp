@@ -11,6 +11,7 @@
 #include "ui/grid/grid.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -46,6 +47,9 @@ private slots:
     void tableListInsertsAtCaret();
     void dotAfterTableShowsItsColumns();
     void closeKeepsPlaceAndGridFollowsWindow();
+    void minimisedCloseKeepsStoredPlace();
+    void gridExportsWriteCsv_data();
+    void gridExportsWriteCsv();
 
 private:
     querytools::frmQueryBuilder &open();
@@ -396,6 +400,57 @@ void QueryBuilderTest::closeKeepsPlaceAndGridFollowsWindow()
     window_->close();
     QVERIFY(session_->settings().number(QStringLiteral("Settings"), QStringLiteral("QueryWidth"), 0).value() > 0);
     QVERIFY(session_->fixture().registry().KeyExists(RootKey::LocalMachine, querytools::editorKey));
+}
+
+void QueryBuilderTest::minimisedCloseKeepsStoredPlace()
+{
+    session_->settings().save(QStringLiteral("Settings"), QStringLiteral("QueryWidth"), QStringLiteral("12345"));
+    open();
+    window_->showMinimized();
+    QTRY_VERIFY(window_->isMinimized());
+    window_->close();
+    QCOMPARE(session_->settings().get(QStringLiteral("Settings"), QStringLiteral("QueryWidth")), QStringLiteral("12345"));
+}
+
+void QueryBuilderTest::gridExportsWriteCsv_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("proposedName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("entire grid") << "mnuExportGridToCSV" << "SQLQueryBuilder_Export.CSV"
+                                 << "Select CSV file name to save table data to";
+    QTest::newRow("visible rows") << "mnuExportVisibleRows" << "SQLQuery_Export.CSV"
+                                  << "Select CSV file name to save visible rows to";
+}
+
+void QueryBuilderTest::gridExportsWriteCsv()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, proposedName);
+    QFETCH(QString, title);
+    open();
+    run(QStringLiteral("select tabname, 'a,b' from systables where tabname = 'systables'"));
+    const QString file = session_->fixture().folder() + QStringLiteral("/export.csv");
+    session_->dialogs().chooseFile(file);
+    action(*window_, item)->trigger();
+    const testing::ScriptedDialogs::Shown &asked = session_->dialogs().shown().first();
+    QCOMPARE(asked.text, proposedName);
+    QCOMPARE(asked.title, title);
+    QCOMPARE(session_->dialogs().messages(), QStringList{QStringLiteral("File saved")});
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray csv = written.readAll();
+    QVERIFY2(csv.endsWith("systables,\"a,b\"\r\n"), csv.constData());
+    QCOMPARE(csv.count("\r\n"), 2);
+
+    // A second export asks before replacing the file.
+    session_->dialogs().clear();
+    session_->dialogs().chooseFile(file);
+    session_->dialogs().answerNo();
+    action(*window_, item)->trigger();
+    QCOMPARE(session_->dialogs().texts().last(), QStringLiteral("File name already exists, overwrite?"));
+    QVERIFY(session_->dialogs().messages().isEmpty());
+    QFile::remove(file);
 }
 
 } // namespace
