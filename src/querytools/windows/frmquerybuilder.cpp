@@ -19,6 +19,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace querytools {
 
 namespace {
@@ -146,10 +148,17 @@ void frmQueryBuilder::saveWindow()
 
 void frmQueryBuilder::closeEvent(QCloseEvent *event)
 {
-    if (runner_.isRunning())
-        runner_.cancel();
     saveWindow();
     ui::EditorProfile(services_.registry, editorKey).save(*CodeMaxSQL);
+    if (runner_.isRunning()) {
+        // The window goes once its statement has stopped: closing never
+        // waits on a server that is slow to take the cancel.
+        closeWhenStopped_ = true;
+        runner_.cancel();
+        hide();
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
@@ -265,6 +274,10 @@ void frmQueryBuilder::onRows(const std::shared_ptr<const db::RowStore> &rows, qi
 void frmQueryBuilder::onFinished(const db::StatementOutcome &outcome)
 {
     setBusy(false);
+    if (std::exchange(closeWhenStopped_, false) && !isVisible()) {
+        close();
+        return;
+    }
     if (outcome.error) {
         // The grid keeps the rows that came before the failure.
         results_->finish(true);

@@ -122,6 +122,7 @@ private:
     MemberLists memberLists_;
     QString ranText_;        // the editor text as it stood when the statement started
     bool noRecords_ = false; // the running statement takes the UPDATE path
+    bool closeWhenStopped_ = false;
 };
 
 } // namespace querytools

@@ -198,6 +198,16 @@ void QueryBuilderTest::cancelStopsALongStatement()
     QVERIFY(window_->findChild<QLabel *>(QStringLiteral("lblStatus"))->text().contains(QStringLiteral("cancelled")));
     QVERIFY(history().isEmpty());
 
+    // Closed while running, the window hides at once and goes when the statement has stopped.
+    editor().setText(longStatement);
+    window_->cmdExecute_Click();
+    QVERIFY(window_->isRunning());
+    window_->close();
+    QVERIFY(window_ && !window_->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(window_.isNull(), 5000);
+    QVERIFY(session_->dialogs().messages().isEmpty());
+    open();
+
     // The window is usable at once.
     run(QStringLiteral("select tabname from systables where tabname = 'systables'"));
     QCOMPARE(grid().text(1, 0), QStringLiteral("systables"));
