@@ -33,7 +33,7 @@ struct Application::State {
             session, *dialogs, registry, setup.paths.serverInfoDatabase(),
             workstation::WorkStationInfo().UserName(), setup.demoAccounts,
             [this] { showHelp(); }, setup.secrets});
-        registerFeatures(actions, FeatureContext{session, *dialogs, settings, paths,
+        registerFeatures(actions, FeatureContext{session, *dialogs, settings, registry, paths,
                                                  [this] { return main.get(); },
                                                  [this] { showHelp(); }});
     }

@@ -5,6 +5,9 @@
 namespace platform {
 class AppPaths;
 }
+namespace registry {
+class RegistryAPI;
+}
 namespace settings {
 class Settings;
 }
@@ -23,6 +26,8 @@ struct FeatureContext {
     Session &session;
     ui::Dialogs &dialogs;
     settings::Settings &settings;
+    // The machine-wide store.
+    registry::RegistryAPI &registry;
     const platform::AppPaths &paths;
     // The main window, owner of the features' windows; nullptr before login.
     std::function<frmMain *()> mainWindow;
