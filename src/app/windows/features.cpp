@@ -1,7 +1,9 @@
 #include "app/windows/features.h"
 
 #include "app/windows/frmmain.h"
+#include "querytools/windows/frmdbviewsource.h"
 #include "querytools/windows/frmquerybuilder.h"
+#include "querytools/windows/frmstoredprocs.h"
 #include "ui/actions/actionregistry.h"
 #include "ui/actions/singlewindow.h"
 
@@ -20,6 +22,21 @@ void registerFeatures(ui::ActionRegistry &registry, const FeatureContext &contex
             return new querytools::frmQueryBuilder(
                 {context.session, context.dialogs, context.settings, context.registry, context.paths},
                 context.mainWindow());
+        });
+    });
+
+    auto procedureWindow = std::make_shared<ui::SingleWindow<querytools::frmStoredProcs>>();
+    registry.add(QStringLiteral("mnuStoredProcs"), [context, procedureWindow] {
+        procedureWindow->show([&context] {
+            return new querytools::frmStoredProcs({context.session, context.dialogs, context.settings, context.paths},
+                                                  context.mainWindow());
+        });
+    });
+
+    auto viewSourceWindow = std::make_shared<ui::SingleWindow<querytools::frmDBViewSource>>();
+    registry.add(QStringLiteral("mnuExamineViewSource"), [context, viewSourceWindow] {
+        viewSourceWindow->show([&context] {
+            return new querytools::frmDBViewSource(context.session, context.settings, context.mainWindow());
         });
     });
 }
