@@ -37,8 +37,9 @@ frmDBViewSource::frmDBViewSource(app::Session &session, settings::Settings &sett
     CodeMax = new ui::SqlEditor(splitter);
     CodeMax->setObjectName(QStringLiteral("CodeMax"));
     CodeMax->setReadOnly(true);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 3);
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({240, 600});
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
@@ -65,6 +66,7 @@ void frmDBViewSource::Form_Load()
     const int tabid = gridViews->colIndex(QStringLiteral("tabid"));
     if (tabid >= 0)
         gridViews->setColHidden(tabid, true);
+    gridViews->autoSize(0, 0);
     if (gridViews->rows() > 1) {
         gridViews->setCurrentCell(1, 0);
         gridViews_RowColChange();

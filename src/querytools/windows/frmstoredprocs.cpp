@@ -88,7 +88,7 @@ void frmStoredProcs::buildControls()
 {
     auto *canvas = new QWidget(this);
     setCentralWidget(canvas);
-    setMinimumSize(app::twipsToPixels(minimumWidthTwips, logicalDpiX()) / 2,
+    setMinimumSize(app::twipsToPixels(minimumWidthTwips, logicalDpiX()),
                    app::twipsToPixels(minimumHeightTwips, logicalDpiY()));
 
     gridSPs = new ui::Grid(canvas);
