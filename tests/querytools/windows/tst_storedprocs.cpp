@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextEdit>
@@ -40,6 +42,8 @@ private slots:
     void refusedCallShowsTheCallText();
     void viewSourceShowsTheProcedure();
     void viewSourceWindowFormatsTheSelectedView();
+    void missingDictionaryGivesLabelsOnly();
+    void systemDatabaseSaysSoAndCloses();
 
 private:
     frmStoredProcs &open();
@@ -312,6 +316,33 @@ void StoredProcsTest::viewSourceWindowFormatsTheSelectedView()
     QCOMPARE(editor->text(), QString());
     views->close();
     QTRY_VERIFY(views.isNull());
+}
+
+void StoredProcsTest::missingDictionaryGivesLabelsOnly()
+{
+    const QString file = QDir(session_->paths().dataDir()).filePath(QStringLiteral("DataDictionary/QTR90/OrviaDirDB.xml"));
+    QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+    frmStoredProcs &window = open();
+    QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+    select(QStringLiteral("csp_UserModifyDisplayName"));
+    QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("txtSPInfo"))->toPlainText(),
+             QStringLiteral("Stored_Procedure: \nDescription: Exceptions:\n"));
+    QCOMPARE(window.findChild<QTextEdit *>(QStringLiteral("txtParamInfo"))->toPlainText(),
+             QStringLiteral("Parameter: pObjectID\n\n"));
+    QCOMPARE(grid(window, "gridParams").rows(), 5);
+    QVERIFY(session_->dialogs().texts().isEmpty());
+}
+
+void StoredProcsTest::systemDatabaseSaysSoAndCloses()
+{
+    app::Session &session = session_->fixture().session();
+    session.setDatabaseItem(QStringLiteral("dbSysMaster"));
+    open();
+    session.setDatabaseItem(QStringLiteral("OrviaDirDB"));
+    QCOMPARE(session_->dialogs().texts(),
+             QStringList{"There are no stored procedures available for system tables - select one of the Orvia "
+                         "Vantra databases if you wish to execute or view stored procedures."});
+    QTRY_VERIFY(window_.isNull());
 }
 
 } // namespace
