@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QSignalBlocker>
 #include <QSplitter>
 
 namespace querytools {
@@ -68,7 +69,11 @@ void frmDBViewSource::Form_Load()
         gridViews->setColHidden(tabid, true);
     gridViews->autoSize(0, 0);
     if (gridViews->rows() > 1) {
-        gridViews->setCurrentCell(1, 0);
+        // The handler runs once, whether or not the grid reports the move.
+        {
+            const QSignalBlocker quiet(gridViews);
+            gridViews->setCurrentCell(1, 0);
+        }
         gridViews_RowColChange();
     }
 }

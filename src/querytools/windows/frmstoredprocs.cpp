@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -229,7 +230,11 @@ void frmStoredProcs::loadList()
             formError(error.number(), app::maskPasswords(error.description()), QStringLiteral("Form_Load")));
     }
     if (gridSPs->rows() > 0) {
-        gridSPs->setCurrentCell(0, ProcName);
+        // The handler runs once, whether or not the grid reports the move.
+        {
+            const QSignalBlocker quiet(gridSPs);
+            gridSPs->setCurrentCell(0, ProcName);
+        }
         gridSPs_RowColChange();
     }
 }
@@ -285,7 +290,10 @@ void frmStoredProcs::gridSPs_RowColChange()
         return;
     }
     if (gridParams->rows() > 1) {
-        gridParams->setCurrentCell(1, Name);
+        {
+            const QSignalBlocker quiet(gridParams);
+            gridParams->setCurrentCell(1, Name);
+        }
         gridParams_RowColChange();
     }
     const InfoText info = storedProcInfo(xmlDictionary_, currentProcedure());
