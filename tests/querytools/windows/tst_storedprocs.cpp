@@ -44,6 +44,8 @@ private slots:
     void viewSourceWindowFormatsTheSelectedView();
     void missingDictionaryGivesLabelsOnly();
     void systemDatabaseSaysSoAndCloses();
+    void brokenDictionaryIsReported();
+    void alwaysOnTopAndPlaceKept();
 
 private:
     frmStoredProcs &open();
@@ -343,6 +345,38 @@ void StoredProcsTest::systemDatabaseSaysSoAndCloses()
              QStringList{"There are no stored procedures available for system tables - select one of the Orvia "
                          "Vantra databases if you wish to execute or view stored procedures."});
     QTRY_VERIFY(window_.isNull());
+}
+
+void StoredProcsTest::brokenDictionaryIsReported()
+{
+    const QString file = QDir(session_->paths().dataDir()).filePath(QStringLiteral("DataDictionary/QTR90/OrviaDirDB.xml"));
+    QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+    {
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<orviadatadictionary><storedprocs>");
+    }
+    open();
+    QVERIFY(QFile::remove(file));
+    QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+    QCOMPARE(session_->dialogs().texts(), QStringList{"XML problem at startup"});
+    QVERIFY(grid(*window_, "gridSPs").rows() > 10);
+}
+
+void StoredProcsTest::alwaysOnTopAndPlaceKept()
+{
+    frmStoredProcs &window = open();
+    QAction *onTop = action(window, QStringLiteral("mnuAlwaysOnTop"));
+    onTop->trigger();
+    QVERIFY(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(window.isVisible());
+    onTop->trigger();
+    QVERIFY(!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    window.resize(900, 600);
+    window.close();
+    QTRY_VERIFY(window_.isNull());
+    const float width = session_->settings().number(QStringLiteral("Settings"), QStringLiteral("SPWidth"), 0).value();
+    QVERIFY2(width > 13000, qPrintable(QString::number(width)));
 }
 
 } // namespace
