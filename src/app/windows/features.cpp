@@ -1,6 +1,7 @@
 #include "app/windows/features.h"
 
 #include "app/windows/frmmain.h"
+#include "app/windows/frmsplashscreen.h"
 #include "querytools/windows/frmdbviewsource.h"
 #include "querytools/windows/frmquerybuilder.h"
 #include "querytools/windows/frmstoredprocs.h"
@@ -28,6 +29,10 @@ void registerFeatures(ui::ActionRegistry &registry, const FeatureContext &contex
     auto procedureWindow = std::make_shared<ui::SingleWindow<querytools::frmStoredProcs>>();
     registry.add(QStringLiteral("mnuStoredProcs"), [context, procedureWindow] {
         procedureWindow->show([&context] {
+            // Shown while the list and the dictionary load; gone when the window has loaded.
+            frmSplashScreen splash(context.mainWindow());
+            if (context.mainWindow())
+                splash.showOver(*context.mainWindow());
             return new querytools::frmStoredProcs({context.session, context.dialogs, context.settings, context.paths},
                                                   context.mainWindow());
         });
