@@ -22,7 +22,7 @@ struct Application::State {
           settings(setup.settingsFile), paths(setup.paths), commandLine(setup.commandLine)
     {
         if (!setup.dialogs)
-            ownDialogs = std::make_unique<ui::WidgetDialogs>();
+            ownDialogs = std::make_unique<ui::WidgetDialogs>(nullptr, QStringLiteral("Kaskel"));
         dialogs = setup.dialogs ? setup.dialogs : ownDialogs.get();
         helpPage = ui::frmHelp::helpPage(setup.paths);
         login = std::make_unique<frmRemoteConnection>(LoginServices{
