@@ -40,6 +40,8 @@ QString loadTime(qint64 milliseconds)
 {
     if (milliseconds < 0)
         return {};
+    if (milliseconds < 1000)
+        return tr("Loaded in %1 ms").arg(milliseconds);
     return tr("Loaded in %1 s").arg(double(milliseconds) / 1000.0, 0, 'f', 2);
 }
 

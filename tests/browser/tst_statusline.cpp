@@ -62,6 +62,11 @@ private slots:
         QTest::newRow("a refused statement")
             << refused << QStringList{db, "View: vw_User", "No rows: the query was refused",
                                       "ORDER BY (sticky)", "Loaded in 1.23 s"};
+        StatusFacts quick = shown(3);
+        quick.loadMilliseconds = 42;
+        QTest::newRow("a quick load in milliseconds")
+            << quick << QStringList{db, "View: vw_User", "3 rows", "No WHERE or ORDER BY",
+                                    "Loaded in 42 ms"};
         StatusFacts none;
         none.database = QStringLiteral("OrviaMbxDb2");
         QTest::newRow("nothing shown yet")

@@ -17,6 +17,12 @@ DataStatusBar::DataStatusBar(QStatusBar &bar)
         auto *label = new QLabel(&bar);
         label->setObjectName(QString::fromLatin1(name));
         label->setTextFormat(Qt::PlainText);
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        // The clauses give way first when the window is narrow; the whole
+        // text stays in the tooltip.
+        if (stretch > 0)
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         bar.addWidget(label, stretch);
         fields_ << label;
     }
@@ -27,6 +33,7 @@ void DataStatusBar::show(const StatusFacts &facts)
     const QStringList texts = statusTexts(facts);
     for (qsizetype field = 0; field < fields_.size(); ++field) {
         fields_[field]->setText(texts.value(field));
+        fields_[field]->setToolTip(texts.value(field));
         fields_[field]->setVisible(!texts.value(field).isEmpty());
     }
 }
