@@ -5,9 +5,11 @@
 #include "demoserver/demodriver.h"
 #include "platform/db/odbc/odbcdriver.h"
 #include "platform/paths.h"
+#include "platform/secrets/keychainstore.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -29,6 +31,15 @@ QList<app::LoginFields> demoAccounts()
         accounts.append({QStringLiteral("localhost"), QStringLiteral("20532"), account.login,
                          account.password});
     return accounts;
+}
+
+QIcon applicationIcon()
+{
+    // Every size rendered from the drawing is among the resources.
+    QIcon icon;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
 }
 
 } // namespace
@@ -53,11 +64,18 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kaskel"));
     QApplication::setApplicationVersion(QStringLiteral(KASKEL_VERSION));
+    // Lets the desktop match the windows to the installed desktop entry.
+    QApplication::setDesktopFileName(QStringLiteral(KASKEL_APP_ID));
+    QApplication::setWindowIcon(applicationIcon());
     // Qt's own options are gone from arguments() now; the rest are the program's.
     const app::StartupOptions options = app::readStartupOptions(QApplication::arguments());
 
     platform::AppPaths paths;
+    paths.setDemo(options.demo);
     paths.seedDataDir();
+    // The demo's own login history lives in its folder, before the demo server first makes it.
+    if (options.demo)
+        QDir().mkpath(paths.demoDir());
     std::unique_ptr<db::Driver> driver;
     if (options.demo)
         driver = std::make_unique<demo::DemoDriver>(
@@ -65,7 +83,9 @@ int main(int argc, char *argv[])
     else
         driver = std::make_unique<db::OdbcDriver>();
 
-    app::ApplicationSetup setup{*driver, paths, options.commandLine, {}, nullptr, {}};
+    // The demo's remembered passwords are kept apart from the real servers'.
+    secrets::KeychainStore secrets(options.demo ? QStringLiteral("kaskel-demo") : QStringLiteral("kaskel"));
+    app::ApplicationSetup setup{*driver, paths, options.commandLine, {}, nullptr, {}, &secrets};
     if (options.demo)
         setup.demoAccounts = demoAccounts();
     app::Application kaskel(setup);

@@ -1,5 +1,7 @@
 #include "app/commandline.h"
 
+#include <QCoreApplication>
+
 namespace app {
 
 ProductSwitches readProductSwitches(const QString &commandLine)
@@ -43,17 +45,29 @@ StartupOptions readStartupOptions(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
+    // Shown before any translator is installed; the call marks it for translation.
+    return QCoreApplication::translate(
+        "app::CommandLine",
         "Usage: kaskel [--demo] [/Edit] [/FetchDD] [/ShowSysTables]\n"
+        "       kaskel --help | --version\n"
         "\n"
+        "Browse, search and describe the databases of a voice-messaging server over\n"
+        "ODBC, and change them through the server's stored procedures.\n"
+        "\n"
+        "Options:\n"
         "  --demo          connect every connection to the embedded demo server\n"
+        "  --help          show this text\n"
+        "  --version       show the program's version\n"
+        "  --              end the options: what follows is never read as one\n"
+        "\n"
+        "Switches, found anywhere on the command line, in any letter case:\n"
         "  /Edit           allow editing table rows in table mode\n"
         "  /FetchDD        offer the download of the data dictionary files\n"
         "  /ShowSysTables  offer the system databases as well\n"
-        "  --help          show this text\n"
-        "  --version       show the program's version\n"
         "\n"
-        "The switches are found anywhere on the command line, in any letter case.\n");
+        "Without --demo, Kaskel connects through the ODBC driver registered as\n"
+        "\"IBM INFORMIX ODBC DRIVER\". The manual page kaskel(1) lists the files\n"
+        "Kaskel keeps.\n");
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "app/connectionstring.h"
 
+#include <QRegularExpression>
+
 namespace app {
 
 namespace {
@@ -17,7 +19,6 @@ QString localePiece(Locales locales)
                : QStringLiteral(";DB_LOCALE=en_us.utf8");
 }
 
-constexpr QStringView passwordKey = u"PWD=";
 const QString mask = QStringLiteral("********");
 
 // End of an attribute value starting at `from`: a braced value runs to its
@@ -78,22 +79,21 @@ QString referenceReportConnectionString(const LoginFields &fields)
 
 QString maskPasswords(const QString &text)
 {
+    // PWD or PASSWORD in any case, as a whole attribute name, blanks allowed around "=".
+    static const QRegularExpression passwordKey(
+        QStringLiteral("(?<![\\w])(?:PWD|PASSWORD)\\s*=\\s*"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     QString result;
     qsizetype copied = 0;
-    qsizetype at = 0;
-    while ((at = text.indexOf(passwordKey, at, Qt::CaseInsensitive)) >= 0) {
-        // Only a whole attribute name counts, not the tail of a longer one.
-        const bool startsAttribute = at == 0 || !text.at(at - 1).isLetterOrNumber();
-        const qsizetype valueStart = at + passwordKey.size();
-        if (!startsAttribute) {
-            at = valueStart;
-            continue;
-        }
-        const qsizetype end = valueEnd(text, valueStart);
+    QRegularExpressionMatchIterator matches = passwordKey.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        if (match.capturedStart() < copied)
+            continue; // inside a value already masked
+        const qsizetype valueStart = match.capturedEnd();
         result += QStringView(text).mid(copied, valueStart - copied);
         result += mask;
-        copied = end;
-        at = end;
+        copied = valueEnd(text, valueStart);
     }
     result += QStringView(text).mid(copied);
     return result;

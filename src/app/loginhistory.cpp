@@ -1,6 +1,7 @@
 #include "app/loginhistory.h"
 
 #include "app/passwordscramble.h"
+#include "platform/fs/privatefile.h"
 
 #include <QFileInfo>
 
@@ -89,6 +90,9 @@ void LoginHistory::close()
 QString LoginHistory::open(const QString &path)
 {
     close();
+    // Other users of the workstation may not read the history: it names
+    // servers and logins (and older versions kept passwords in it).
+    platform::fs::keepPrivate(path);
     const QByteArray name = QFileInfo(path).absoluteFilePath().toUtf8();
     sqlite3 *handle = nullptr;
     int result = sqlite3_open_v2(name.constData(), &handle,
@@ -148,7 +152,6 @@ std::optional<LoginHistory::Entry> LoginHistory::find(const QString &windowsUser
     entry.windowsLoginName = query.text(1);
     entry.loginName = query.text(2);
     entry.port = query.text(3);
-    entry.password = UnscramblePassword(query.text(4), loginHistoryKey, false);
     entry.lastConnectTime = QDateTime::fromString(query.text(5), QString::fromLatin1(timeFormat));
     entry.lastConnectTime.setTimeSpec(Qt::UTC);
     return entry;
@@ -156,21 +159,44 @@ std::optional<LoginHistory::Entry> LoginHistory::find(const QString &windowsUser
 
 void LoginHistory::recordConnection(const QString &windowsUser, const QString &server,
                                     const QString &login, const QString &port,
-                                    const QString &password, const QDateTime &when)
+                                    const QDateTime &when)
 {
     Statement upsert(handle_,
                      "INSERT INTO Servers (ServerName, WindowsLoginName, LoginName, Port, PWHash,"
-                     " LastConnectTime) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                     " LastConnectTime) VALUES (?1, ?2, ?3, ?4, NULL, ?5)"
                      " ON CONFLICT (WindowsLoginName, ServerName) DO UPDATE SET"
                      " LoginName=excluded.LoginName, Port=excluded.Port,"
-                     " PWHash=excluded.PWHash, LastConnectTime=excluded.LastConnectTime");
+                     " PWHash=NULL, LastConnectTime=excluded.LastConnectTime");
     upsert.bind(1, server);
     upsert.bind(2, windowsUser);
     upsert.bind(3, login);
     upsert.bind(4, port);
-    upsert.bind(5, ScramblePassword(password, loginHistoryKey, false));
-    upsert.bind(6, when.toUTC().toString(QString::fromLatin1(timeFormat)));
+    upsert.bind(5, when.toUTC().toString(QString::fromLatin1(timeFormat)));
     upsert.step();
+}
+
+QList<LoginHistory::Entry> LoginHistory::takeOldPasswords()
+{
+    QList<Entry> found;
+    {
+        Statement query(handle_, "SELECT ServerName, WindowsLoginName, LoginName, PWHash FROM Servers"
+                                 " WHERE PWHash IS NOT NULL AND PWHash <> ''");
+        while (query.step()) {
+            Entry entry;
+            entry.serverName = query.text(0);
+            entry.windowsLoginName = query.text(1);
+            entry.loginName = query.text(2);
+            entry.password = UnscramblePassword(query.text(3), loginHistoryKey, false);
+            found.append(entry);
+        }
+    }
+    if (found.isEmpty())
+        return found;
+    // Freed pages would still hold the old bytes: overwrite them, then compact.
+    Statement(handle_, "PRAGMA secure_delete = ON").step();
+    Statement(handle_, "UPDATE Servers SET PWHash = NULL").step();
+    Statement(handle_, "VACUUM").step();
+    return found;
 }
 
 } // namespace app

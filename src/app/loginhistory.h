@@ -11,8 +11,10 @@ struct sqlite3;
 namespace app {
 
 // Past logins per workstation user and server, in a small SQLite file in the
-// program folder (table Servers). The file and its table are created when
-// missing; a file that cannot be read is reported and left as it is.
+// program folder (table Servers), readable by its owner only. The file and its
+// table are created when missing; a file that cannot be read is reported and
+// left as it is. Passwords are not kept here (see SavedLogins); the PWHash
+// column only ever holds what older versions of the program left in it.
 class LoginHistory final {
 public:
     struct Entry {
@@ -20,7 +22,7 @@ public:
         QString windowsLoginName;
         QString loginName;
         QString port;
-        QString password; // clear text; the file keeps it scrambled
+        QString password; // from the secret store; never from the file
         QDateTime lastConnectTime;
     };
 
@@ -40,10 +42,15 @@ public:
     // Throws HistoryError.
     std::optional<Entry> find(const QString &windowsUser, const QString &server) const;
     // Records a successful connection: adds the row when missing, then sets the
-    // login, port, scrambled password and the time. Throws HistoryError.
+    // login, port and the time. Throws HistoryError.
     void recordConnection(const QString &windowsUser, const QString &server,
-                          const QString &login, const QString &port, const QString &password,
+                          const QString &login, const QString &port,
                           const QDateTime &when = QDateTime::currentDateTimeUtc());
+
+    // The passwords older versions kept scrambled in the file, with their rows;
+    // the column is emptied and the file compacted so that nothing of them stays
+    // on disk. Nothing when there were none. Throws HistoryError.
+    QList<Entry> takeOldPasswords();
 
 private:
     sqlite3 *handle_ = nullptr;

@@ -43,6 +43,9 @@ ServerRegistry::Stored ServerRegistry::read() const
 
 void ServerRegistry::write(const QString &server, const QString &port)
 {
+    // A store of a newer version is left as it is; the user was told at start.
+    if (registry_.store().readOnly())
+        return;
     registry_.CreateKey(RootKey::LocalMachine, QStringLiteral("SOFTWARE\\norlax"));
     registry_.CreateKey(RootKey::LocalMachine, keyPath());
     const QString list = serverListWith(text(registry_, serverListValue), server);

@@ -47,6 +47,7 @@ std::unique_ptr<db::Session> DemoDriver::connect(const QString &connectionString
     if (!database.isEmpty() && !databaseNames().contains(database))
         throw informixError(-329);
 
+    const std::lock_guard lock(connecting_);
     files_->ensure();
     if (!files_->headersCurrent()) {
         files_->invalidate();

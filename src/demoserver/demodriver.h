@@ -5,6 +5,7 @@
 #include "demoserver/procedures.h"
 
 #include <memory>
+#include <mutex>
 
 // The embedded demo server: answers the program's connection strings with
 // sessions on SQLite files built from the demo content.
@@ -29,6 +30,9 @@ public:
     DatabaseFiles &files() { return *files_; }
 
 private:
+    // Connections may be opened on worker threads; the files are checked and
+    // built by one at a time.
+    std::mutex connecting_;
     std::unique_ptr<DatabaseFiles> files_;
     std::shared_ptr<const Procedures> procedures_;
 };

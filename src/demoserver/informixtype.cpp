@@ -85,22 +85,50 @@ public:
         }
         return false;
     }
-    // "(n)" or "(n, m)"; absent numbers stay -1.
+    // "(n)" or "(n, m)"; absent numbers stay -1. Anything else inside the
+    // parentheses, or a number no column could have, makes the text ill-formed.
     void numbers(int *first, int *second)
     {
         if (!takeSymbol(QLatin1StringView("(")))
             return;
-        if (peek() && peek()->kind == Token::Kind::Number)
-            *first = next()->text.toInt();
-        if (takeSymbol(QLatin1StringView(",")) && peek() && peek()->kind == Token::Kind::Number)
-            *second = next()->text.toInt();
-        takeSymbol(QLatin1StringView(")"));
+        *first = number();
+        if (takeSymbol(QLatin1StringView(",")))
+            *second = number();
+        if (!takeSymbol(QLatin1StringView(")")))
+            wellFormed_ = false;
     }
+    bool atEnd() const { return index_ == tokens_.size(); }
+    bool wellFormed() const { return wellFormed_; }
+    void refuse() { wellFormed_ = false; }
 
 private:
+    int number()
+    {
+        if (!peek() || peek()->kind != Token::Kind::Number) {
+            wellFormed_ = false;
+            return -1;
+        }
+        bool ok = false;
+        const qlonglong value = next()->text.toLongLong(&ok);
+        if (!ok || value < 0 || value > maximumNumber) {
+            wellFormed_ = false;
+            return -1;
+        }
+        return int(value);
+    }
+
+    static constexpr qlonglong maximumNumber = 32767;
+
     std::vector<Token> tokens_;
     size_t index_ = 0;
+    bool wellFormed_ = true;
 };
+
+// Whether `value` (-1 when absent) is absent or within [low, high].
+bool within(int value, int low, int high)
+{
+    return value < 0 || (value >= low && value <= high);
+}
 
 } // namespace
 
@@ -130,68 +158,105 @@ InformixType InformixType::parse(QStringView declared)
     if (type.base_ == Base::Float)
         reader->takeWord(QLatin1StringView("PRECISION"));
 
-    if (type.base_ == Base::DateTime || type.base_ == Base::Interval) {
-        type.first_ = Year;
-        type.last_ = Second + 3; // the server's default: YEAR TO FRACTION(3)
-        if (type.base_ == Base::Interval) {
-            type.first_ = Day;
-            type.last_ = Second;
-        }
-        if (reader->peek() && fieldCode(*reader->peek()) >= 0) {
-            type.first_ = fieldCode(*reader->next());
-            int leading = -1;
-            int unused = -1;
-            reader->numbers(&leading, &unused);
-            type.leadingPrecision_ = leading > 0 ? leading : 0;
-            if (type.first_ > Second)
-                type.first_ = Second + (leading > 0 ? leading : 3);
-            type.last_ = type.first_;
-            if (reader->takeWord(QLatin1StringView("TO")) && reader->peek()
-                && fieldCode(*reader->peek()) >= 0) {
-                type.last_ = fieldCode(*reader->next());
-                int digits = -1;
-                reader->numbers(&digits, &unused);
-                if (type.last_ > Second)
-                    type.last_ = Second + (digits > 0 ? qMin(digits, 5) : 3);
-            }
-        }
-        return type;
-    }
+    if (type.base_ == Base::DateTime || type.base_ == Base::Interval)
+        type.readFields(*reader);
+    else
+        type.readLengths(*reader);
+    type.wellFormed_ = type.known() && reader->wellFormed() && reader->atEnd();
+    return type;
+}
 
+template <class Reader>
+void InformixType::readFields(Reader &reader)
+{
+    first_ = Year;
+    last_ = Second + 3; // the server's default: YEAR TO FRACTION(3)
+    if (base_ == Base::Interval) {
+        first_ = Day;
+        last_ = Second;
+    }
+    if (!reader.peek() || fieldCode(*reader.peek()) < 0)
+        return;
+    first_ = fieldCode(*reader.next());
+    int leading = -1;
+    int unused = -1;
+    reader.numbers(&leading, &unused);
+    // Only an interval's first field, or a fraction, takes a precision.
+    const bool fraction = first_ > Second;
+    if (unused >= 0 || !within(leading, 1, fraction ? 5 : 9) || (leading >= 0 && base_ != Base::Interval && !fraction))
+        reader.refuse();
+    leading = qBound(-1, leading, fraction ? 5 : 9);
+    leadingPrecision_ = leading > 0 ? leading : 0;
+    if (fraction)
+        first_ = Second + (leading > 0 ? leading : 3);
+    last_ = first_;
+    if (!reader.takeWord(QLatin1StringView("TO")))
+        return;
+    if (!reader.peek() || fieldCode(*reader.peek()) < 0) {
+        reader.refuse();
+        return;
+    }
+    last_ = fieldCode(*reader.next());
+    int digits = -1;
+    reader.numbers(&digits, &unused);
+    if (unused >= 0 || !within(digits, 1, 5) || (digits >= 0 && last_ <= Second))
+        reader.refuse();
+    if (last_ > Second)
+        last_ = Second + (digits > 0 ? qMin(digits, 5) : 3);
+    if (last_ < first_ || (fraction && last_ != first_))
+        reader.refuse();
+}
+
+template <class Reader>
+void InformixType::readLengths(Reader &reader)
+{
     int first = -1;
     int second = -1;
-    reader->numbers(&first, &second);
-    switch (type.base_) {
+    reader.numbers(&first, &second);
+    // The server's limits; a text beyond them is refused, and never stored as is.
+    auto limit = [&](int low, int high, int secondHigh) {
+        if (!within(first, low, high) || !within(second, 0, secondHigh) || (first < 0 && second >= 0))
+            reader.refuse();
+        first = qBound(-1, first, high);
+        second = qBound(-1, second, secondHigh);
+    };
+    switch (base_) {
     case Base::Char:
     case Base::NChar:
-        type.length_ = first > 0 ? first : 1;
+        limit(1, 32767, -1);
+        length_ = first > 0 ? first : 1;
         break;
     case Base::VarChar:
     case Base::NVarChar:
-        type.length_ = first > 0 ? first : 1;
-        type.minimumLength_ = second > 0 ? second : 0;
+        limit(1, 255, qMax(first, 0));
+        length_ = first > 0 ? first : 1;
+        minimumLength_ = second > 0 ? second : 0;
         break;
     case Base::LVarChar:
-        type.length_ = first > 0 ? first : 2048;
+        limit(1, 32739, -1);
+        length_ = first > 0 ? first : 2048;
         break;
     case Base::VarBinary:
-        type.length_ = first > 0 ? first : 0;
+        limit(1, 32767, -1);
+        length_ = first > 0 ? first : 0;
+        break;
+    case Base::Float:
+        limit(1, 53, -1); // the precision is accepted and ignored
         break;
     case Base::UniqueIdentifier:
-        type.length_ = 36;
+        limit(-1, -1, -1);
+        length_ = 36;
         break;
     case Base::Decimal:
-        type.precision_ = first > 0 ? first : 16;
-        type.scale_ = second >= 0 ? second : -1;
-        break;
     case Base::Money:
-        type.precision_ = first > 0 ? first : 16;
-        type.scale_ = second >= 0 ? second : 2;
+        limit(1, 32, qMax(first, 0));
+        precision_ = first > 0 ? first : 16;
+        scale_ = second >= 0 ? second : (base_ == Base::Money ? 2 : -1);
         break;
     default:
+        limit(-1, -1, -1);
         break;
     }
-    return type;
 }
 
 namespace {

@@ -20,8 +20,12 @@ public:
     // Date-time fields in Informix's own encoding (FRACTION(n) is 10 + n).
     enum Field { Year = 0, Month = 2, Day = 4, Hour = 6, Minute = 8, Second = 10 };
 
-    // An empty or unrecognised text gives Base::Unknown.
+    // An empty or unrecognised text gives Base::Unknown. Lengths beyond the
+    // server's limits are cut to them; wellFormed() says whether the text was
+    // exactly one type the server accepts.
     static InformixType parse(QStringView declared);
+
+    bool wellFormed() const { return wellFormed_; }
 
     Base base() const { return base_; }
     bool known() const { return base_ != Base::Unknown; }
@@ -41,6 +45,11 @@ public:
     int columnLength() const;
 
 private:
+    template <class Reader>
+    void readFields(Reader &reader);
+    template <class Reader>
+    void readLengths(Reader &reader);
+
     Base base_ = Base::Unknown;
     int length_ = 0;
     int minimumLength_ = 0;
@@ -49,6 +58,7 @@ private:
     int first_ = Year;
     int last_ = Second;
     int leadingPrecision_ = 0;
+    bool wellFormed_ = false;
 };
 
 } // namespace demo

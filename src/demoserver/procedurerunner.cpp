@@ -44,13 +44,15 @@ std::unique_ptr<db::Cursor> ProcedureRunner::run(const Translation &call)
         while (pieces.step())
             source += pieces.text(0);
     }
+    // A routine the demo cannot carry out is missing, as far as a caller can
+    // tell: it must never report success having done nothing.
+    const ProcedureBody *body = procedures_.find(routine);
+    if (!body)
+        throw informixError(-674, routine);
     const SplHeader header = SplHeader::parse(source).value_or(SplHeader{routine, false, {}, {}});
     std::vector<ProcedureArgument> arguments = bind(call, header, routine);
-
-    ProcedureResult result;
-    if (const ProcedureBody *body = procedures_.find(routine))
-        result = runBody(*body, ProcedureCall(session_->get(), database, translator_.currentDatabase(),
-                                              std::move(arguments)));
+    ProcedureResult result = runBody(*body, ProcedureCall(session_->get(), database, translator_.currentDatabase(),
+                                                          std::move(arguments)));
 
     std::vector<ProcedureResult::Column> declared = result.columns;
     if (declared.empty()) {

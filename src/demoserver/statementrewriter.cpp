@@ -202,7 +202,11 @@ int StatementRewriter::cast(int index)
             return;
         type += QLatin1Char('(');
         i += 2;
+        // Only lengths go between the parentheses: the type text ends up
+        // inside a string literal of the translated statement.
         while (has(i) && !at(i).isSymbol(QLatin1StringView(")"))) {
+            if (at(i).kind != Token::Kind::Number && !at(i).isSymbol(QLatin1StringView(",")))
+                throw informixError(-201);
             type += at(i).text;
             ++i;
         }
@@ -226,8 +230,11 @@ int StatementRewriter::cast(int index)
             parenthesised();
         }
     }
-    if (!InformixType::parse(type).known())
+    const InformixType parsed = InformixType::parse(type);
+    if (!parsed.known())
         throw informixError(-9628, at(index + 1).text.toLower());
+    if (!parsed.wellFormed())
+        throw informixError(-201);
     piece(start).prefix += QStringLiteral("informix_cast(");
     erase(index, i);
     piece(i).suffix += QStringLiteral(", '") + type + QStringLiteral("')");

@@ -25,7 +25,13 @@ LoadResult loadDataDictionary(xml::Document &document, const QString &path,
     } else {
         parsed = document.loadText(text);
     }
-    return parsed ? LoadResult::Loaded : LoadResult::ParseError;
+    if (parsed)
+        return LoadResult::Loaded;
+    // The user sees only the short message; where the file is wrong goes to the log.
+    const xml::ParseError &error = document.parseError();
+    qWarning("XML problem in %s at line %d, column %d: %s", qPrintable(QDir::toNativeSeparators(path)),
+             error.line, error.column, qPrintable(error.reason));
+    return LoadResult::ParseError;
 }
 
 QString xmlProblemMessage()

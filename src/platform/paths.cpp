@@ -129,6 +129,8 @@ QString AppPaths::helpDir() const
 
 QString AppPaths::serverInfoDatabase() const
 {
+    if (demo_)
+        return QDir(demoDir()).filePath(QStringLiteral("ServerInfo.db"));
     return inData(QStringLiteral("ServerInfo.db"));
 }
 
@@ -139,6 +141,8 @@ QString AppPaths::demoDir() const
 
 QString AppPaths::registryFile() const
 {
+    if (demo_)
+        return QDir(demoDir()).filePath(QStringLiteral("registry.json"));
     return registry::chooseStoreFile(machineDir_, dataDir());
 }
 

@@ -16,6 +16,10 @@ public:
     // Explicit roots, for tests.
     AppPaths(QString assetsDir, QString dataDir, QString machineDir);
 
+    // On the demo server the login history and the machine-wide store are the
+    // demo's own, so trying the demo leaves the real ones as they were.
+    void setDemo(bool demo) { demo_ = demo; }
+
     const QString &assetsDir() const { return assetsDir_; }
     // The writable program folder, seeded from the assets on first use.
     QString dataDir() const;
@@ -45,6 +49,7 @@ private:
     QString dataDir_;
     QString machineDir_;
     mutable bool seeded_ = false;
+    bool demo_ = false;
 };
 
 } // namespace platform

@@ -89,6 +89,17 @@ private slots:
         QTest::newRow("a longer attribute name ending in PWD is not a password")
             << "OLDPWD=keep;PWD=drop" << "OLDPWD=keep;PWD=********";
         QTest::newRow("no password") << "Host=a;UID=b" << "Host=a;UID=b";
+        QTest::newRow("blank before the equals sign") << "UID=me;PWD =secret;X=1" << "UID=me;PWD =********;X=1";
+        QTest::newRow("blanks on both sides") << "PWD = secret ;X=1" << "PWD = ********;X=1";
+        QTest::newRow("long name") << "UID=me;Password=secret" << "UID=me;Password=********";
+        QTest::newRow("long name in capitals with blanks")
+            << "PASSWORD\t=\tsecret;UID=me" << "PASSWORD\t=\t********;UID=me";
+        QTest::newRow("mixed case") << "pWd=secret;UID=me" << "pWd=********;UID=me";
+        QTest::newRow("braced after a blank") << "PWD= {a;b}}c};UID=me" << "PWD= ********;UID=me";
+        QTest::newRow("two passwords in one text")
+            << "first PWD=a;then password=b" << "first PWD=********;then password=********";
+        QTest::newRow("a word ending in password is not one") << "mypassword=keep" << "mypassword=keep";
+        QTest::newRow("password in prose is left") << "Password incorrect" << "Password incorrect";
     }
     void maskPasswords()
     {

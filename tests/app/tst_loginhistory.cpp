@@ -1,5 +1,6 @@
 #include "app/loginhistory.h"
 #include "app/passwordscramble.h"
+#include "oldhistory.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ QDateTime at(int minute)
     return QDateTime(QDate(2024, 5, 1), QTime(10, minute), Qt::UTC);
 }
 
-// The scrambled password as the file holds it, read past the class.
+// The password column as the file holds it, read past the class.
 QByteArray storedPasswordBytes(const QString &path, const QString &server)
 {
     sqlite3 *handle = nullptr;
@@ -34,6 +35,12 @@ QByteArray storedPasswordBytes(const QString &path, const QString &server)
     sqlite3_finalize(statement);
     sqlite3_close(handle);
     return bytes;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -63,10 +70,10 @@ private slots:
     {
         LoginHistory history;
         QCOMPARE(history.open(path()), QString());
-        history.recordConnection("alice", "vm01", "informix", "20532", "pw1", at(1));
-        history.recordConnection("bob", "bobserver", "bob", "1", "pw", at(2));
-        history.recordConnection("alice", "10.0.0.7", "admin", "20533", "pw2", at(3));
-        history.recordConnection("alice", "vm01", "informix", "20532", "pw1", at(5));
+        history.recordConnection("alice", "vm01", "informix", "20532", at(1));
+        history.recordConnection("bob", "bobserver", "bob", "1", at(2));
+        history.recordConnection("alice", "10.0.0.7", "admin", "20533", at(3));
+        history.recordConnection("alice", "vm01", "informix", "20532", at(5));
 
         QCOMPARE(history.servers("alice"), (QStringList{"vm01", "10.0.0.7"}));
         QCOMPARE(history.servers("bob"), QStringList{"bobserver"});
@@ -78,29 +85,25 @@ private slots:
     {
         LoginHistory history;
         QCOMPARE(history.open(path()), QString());
-        history.recordConnection("alice", "first", "a", "1", "p", at(1));
-        history.recordConnection("alice", "second", "a", "1", "p", at(1));
+        history.recordConnection("alice", "first", "a", "1", at(1));
+        history.recordConnection("alice", "second", "a", "1", at(1));
         QCOMPARE(history.servers("alice"), (QStringList{"second", "first"}));
     }
 
     void rowRefilledAndUpdated_data()
     {
         QTest::addColumn<QString>("server");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("plain") << "vm01" << "s3cret";
-        QTest::newRow("quote in the server name") << "o'brien's box" << "pw";
-        QTest::newRow("password scrambling to a zero byte") << "vm02" << "pwaaS";
-        QTest::newRow("non-ASCII password") << "vm03" << QStringLiteral("pässwörd€");
+        QTest::newRow("plain") << "vm01";
+        QTest::newRow("quote in the server name") << "o'brien's box";
     }
     void rowRefilledAndUpdated()
     {
         QFETCH(QString, server);
-        QFETCH(QString, password);
         {
             LoginHistory history;
             QCOMPARE(history.open(path()), QString());
-            history.recordConnection("alice", server, "old", "1", "old", at(1));
-            history.recordConnection("alice", server, "informix", "20532", password, at(2));
+            history.recordConnection("alice", server, "old", "1", at(1));
+            history.recordConnection("alice", server, "informix", "20532", at(2));
         }
         // A fresh open reads what the file keeps.
         LoginHistory history;
@@ -110,14 +113,68 @@ private slots:
         QCOMPARE(entry->serverName, server);
         QCOMPARE(entry->loginName, "informix");
         QCOMPARE(entry->port, "20532");
-        QCOMPARE(entry->password, password);
+        QCOMPARE(entry->password, QString());
         QCOMPARE(entry->lastConnectTime, at(2));
         QCOMPARE(history.servers("alice"), QStringList{server});
+        QVERIFY(storedPasswordBytes(path(), server).isEmpty());
+    }
 
-        const QByteArray stored = storedPasswordBytes(path(), server);
-        QVERIFY(!stored.contains(password.toUtf8()));
-        QCOMPARE(app::UnscramblePassword(QString::fromUtf8(stored), app::loginHistoryKey, false),
-                 password);
+    // What older versions left: passwords scrambled with a fixed key. They are
+    // handed over once, and no byte of them stays in the file.
+    void oldPasswordsAreTakenOut_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << "s3cret-Passw0rd";
+        QTest::newRow("scrambling to a zero byte") << "pwaaS";
+        QTest::newRow("non-ASCII") << QStringLiteral("pässwörd€");
+    }
+    void oldPasswordsAreTakenOut()
+    {
+        QFETCH(QString, password);
+        const QString scrambled = app::ScramblePassword(password, app::loginHistoryKey, false);
+        {
+            LoginHistory history;
+            QCOMPARE(history.open(path()), QString());
+            history.recordConnection("alice", "vm01", "informix", "20532", at(1));
+            history.recordConnection("bob", "vm02", "bob", "1", at(2));
+        }
+        QVERIFY(storeOldPassword(path(), "vm01", password));
+        QVERIFY(fileBytes(path()).contains(scrambled.toUtf8()));
+
+        LoginHistory history;
+        QCOMPARE(history.open(path()), QString());
+        const QList<LoginHistory::Entry> taken = history.takeOldPasswords();
+        QCOMPARE(taken.size(), 1);
+        QCOMPARE(taken[0].windowsLoginName, "alice");
+        QCOMPARE(taken[0].serverName, "vm01");
+        QCOMPARE(taken[0].loginName, "informix");
+        QCOMPARE(taken[0].password, password);
+        QVERIFY(history.takeOldPasswords().isEmpty());
+        history.close();
+
+        QVERIFY(storedPasswordBytes(path(), "vm01").isEmpty());
+        QVERIFY(!fileBytes(path()).contains(scrambled.toUtf8()));
+        QCOMPARE(LoginHistory().open(path()), QString());
+    }
+
+    // Other users of the workstation may not read it, however it came to be.
+    void fileIsTheOwnersOnly()
+    {
+        const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                            | QFileDevice::WriteOther;
+        {
+            LoginHistory history;
+            QCOMPARE(history.open(path()), QString());
+            history.recordConnection("alice", "vm01", "informix", "20532", at(1));
+        }
+        QCOMPARE(QFile::permissions(path()) & others, QFileDevice::Permissions());
+        QVERIFY(QFile::permissions(path()) & QFileDevice::WriteOwner);
+
+        QVERIFY(QFile::setPermissions(path(), QFile::permissions(path()) | others));
+        LoginHistory history;
+        QCOMPARE(history.open(path()), QString());
+        QCOMPARE(QFile::permissions(path()) & others, QFileDevice::Permissions());
+        QCOMPARE(history.servers("alice"), QStringList{"vm01"});
     }
 
     void damagedFileReportedAndKept()
@@ -143,7 +200,7 @@ private slots:
         {
             LoginHistory history;
             QCOMPARE(history.open(path()), QString());
-            history.recordConnection("alice", "vm01", "informix", "20532", "pw", at(1));
+            history.recordConnection("alice", "vm01", "informix", "20532", at(1));
         }
         QFile::setPermissions(path(), QFileDevice::ReadOwner);
         if (QFileInfo(path()).isWritable())
@@ -152,7 +209,7 @@ private slots:
         QCOMPARE(history.open(path()), QString());
         QCOMPARE(history.servers("alice"), QStringList{"vm01"});
         try {
-            history.recordConnection("alice", "vm02", "x", "1", "pw", at(2));
+            history.recordConnection("alice", "vm02", "x", "1", at(2));
             QFAIL("writing a read-only history succeeded");
         } catch (const app::HistoryError &error) {
             QVERIFY2(error.description().contains("readonly"), qPrintable(error.description()));

@@ -123,11 +123,14 @@ private slots:
                  before);
     }
 
-    void sourceWithoutBodyRunsWithoutEffect()
+    void sourceWithoutBodyIsRefusedAsMissing()
     {
-        std::unique_ptr<db::Cursor> cursor = session_->execute(QStringLiteral("execute procedure csp_Nothing(pA=1)"), 5);
-        QVERIFY(!cursor->fetch());
-        QCOMPARE(DemoFixture::refusal(*session_, QStringLiteral("execute procedure csp_Nothing()")).first, -674L);
+        // Whatever the arguments, never a quiet success that changed nothing.
+        for (const QString &call : {QStringLiteral("execute procedure csp_Nothing(pA=1)"),
+                                    QStringLiteral("execute procedure csp_Nothing()")}) {
+            QCOMPARE(DemoFixture::refusal(*session_, call),
+                     std::make_pair(-674L, QStringLiteral("Routine (csp_nothing) can not be resolved.")));
+        }
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "demoserver/contentsource.h"
 #include "demoserver/databases.h"
 #include "demoserver/demodriver.h"
+#include "demoserver/procedures.h"
 #include "support/testregistry.h"
 
 #include <QDir>
@@ -80,6 +81,11 @@ private slots:
                                    .arg(name)))
                 text += piece[0].toString();
             QCOMPARE(text, QString::fromUtf8(source.readAll()));
+            // A procedure the demo cannot carry out answers as a missing one.
+            if (!procedures_.find(name)) {
+                QCOMPARE(DemoFixture::refusal(*session, QStringLiteral("execute procedure %1()").arg(name)).first,
+                         -674L);
+            }
         }
     }
 
@@ -278,6 +284,7 @@ private slots:
     }
 
 private:
+    const demo::Procedures procedures_ = demo::Procedures::standard();
     QTemporaryDir folder_;
     std::unique_ptr<demo::DemoDriver> driver_;
     std::unique_ptr<db::Session> session_;

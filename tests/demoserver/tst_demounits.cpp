@@ -101,6 +101,46 @@ private slots:
         QCOMPARE(type.columnLength(), collength);
     }
 
+    // Text the server would refuse is told apart, and nothing it holds overflows.
+    void wellFormedTypes_data()
+    {
+        QTest::addColumn<QString>("declared");
+        QTest::addColumn<bool>("wellFormed");
+
+        QTest::newRow("plain") << "INTEGER" << true;
+        QTest::newRow("varchar with a reserve") << "VARCHAR(255, 10)" << true;
+        QTest::newRow("decimal") << "DECIMAL(32,32)" << true;
+        QTest::newRow("date-time with a fraction") << "DATETIME YEAR TO FRACTION(5)" << true;
+        QTest::newRow("interval with a leading precision") << "INTERVAL DAY(9) TO SECOND" << true;
+        QTest::newRow("fraction alone") << "DATETIME FRACTION(2) TO FRACTION(2)" << true;
+        QTest::newRow("unknown name") << "WIDGET" << false;
+        QTest::newRow("trailing word") << "CHAR(3) junk" << false;
+        QTest::newRow("trailing string") << "CHAR(' || x || ')" << false;
+        QTest::newRow("unclosed length") << "CHAR(3" << false;
+        QTest::newRow("huge fraction") << "DATETIME FRACTION(2147483647)" << false;
+        QTest::newRow("huge varchar") << "VARCHAR(2147483647,2147483647)" << false;
+        QTest::newRow("reserve above the length") << "VARCHAR(10,11)" << false;
+        QTest::newRow("huge decimal") << "DECIMAL(2147483647)" << false;
+        QTest::newRow("scale above the precision") << "DECIMAL(5,6)" << false;
+        QTest::newRow("huge interval") << "INTERVAL DAY(2147483647) TO SECOND" << false;
+        QTest::newRow("fields in the wrong order") << "DATETIME SECOND TO YEAR" << false;
+        QTest::newRow("date-time with a leading precision") << "DATETIME YEAR(4) TO DAY" << false;
+        QTest::newRow("fraction of seven digits") << "DATETIME YEAR TO FRACTION(7)" << false;
+        QTest::newRow("negative length") << "CHAR(-1)" << false;
+        QTest::newRow("length too long for a number") << "CHAR(99999999999999999999999)" << false;
+    }
+
+    void wellFormedTypes()
+    {
+        QFETCH(QString, declared);
+        QFETCH(bool, wellFormed);
+        const demo::InformixType type = demo::InformixType::parse(declared);
+        QCOMPARE(type.wellFormed(), wellFormed);
+        // Whatever the text, the catalogue figures stay within what a column can hold.
+        QVERIFY(type.columnLength() >= 0);
+        QVERIFY(type.definedSize() >= 0);
+    }
+
     void patterns_data()
     {
         QTest::addColumn<QString>("pattern");

@@ -174,6 +174,20 @@ private slots:
         QTest::newRow("two statements") << "select 1 from t; delete from t" << -201 << "A syntax error has occurred.";
         QTest::newRow("empty statement") << "  ; " << -201 << "A syntax error has occurred.";
         QTest::newRow("cast to an unknown type") << "select a::widget from t" << -9628 << "Type (widget) not found.";
+        const QString syntax = QStringLiteral("A syntax error has occurred.");
+        QTest::newRow("cast type with a statement spliced into its length")
+            << "select 'abc'::char(' || (select count(*) from systables) || ') from t" << -201 << syntax;
+        QTest::newRow("cast type with a name as its length") << "select a::char(b) from t" << -201 << syntax;
+        QTest::newRow("cast to a fraction beyond any size")
+            << "select a::datetime fraction(2147483647) from t" << -201 << syntax;
+        QTest::newRow("cast to a varchar beyond any size")
+            << "select a::varchar(2147483647,2147483647) from t" << -201 << syntax;
+        QTest::newRow("cast to a decimal beyond any size") << "select a::decimal(2147483647) from t" << -201 << syntax;
+        QTest::newRow("cast to an interval beyond any size")
+            << "select a::interval day(2147483647) to second from t" << -201 << syntax;
+        QTest::newRow("cast to a varchar longer than the server allows")
+            << "select a::varchar(256) from t" << -201 << syntax;
+        QTest::newRow("cast with a length on a type without one") << "select a::integer(4) from t" << -201 << syntax;
         QTest::newRow("cast without an operand") << "select ::int from t" << -201 << "A syntax error has occurred.";
         QTest::newRow("call never closed")
             << "execute procedure csp_x(a='1'" << -201 << "A syntax error has occurred.";

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +25,8 @@ private slots:
     void missingFileKeepsThePreviousDocument_data();
     void missingFileKeepsThePreviousDocument();
     void parseErrorLeavesNothingToFind();
+    void encodingsWithAByteOrderMark_data();
+    void encodingsWithAByteOrderMark();
     void unwritableCopyIsAnError();
     void shippedDictionariesLoad();
 
@@ -111,11 +115,51 @@ void DictionaryLoaderTest::parseErrorLeavesNothingToFind()
 
     const QString bad = write(QStringLiteral("OrviaDynDB.xml"),
                               QStringLiteral("<OrviaDataDictionary><Tables><Table Name=\"x\">"));
+    // The log says where; the user is told the short message.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("XML problem in .*OrviaDynDB.xml at line 1, column \\d+")));
     QCOMPARE(dictionary::loadDataDictionary(document, bad, program_->path()),
              dictionary::LoadResult::ParseError);
     QVERIFY(!dictionary::tableNode(document, QStringLiteral("tbl_user")));
     QVERIFY(!dictionary::tableNode(document, QStringLiteral("x")));
     QCOMPARE(dictionary::xmlProblemMessage(), QStringLiteral("XML problem at startup"));
+}
+
+void DictionaryLoaderTest::encodingsWithAByteOrderMark_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("encoding");
+    for (const char *name : {"OrviaDirDB.xml", "OrviaMbxDB.xml"}) {
+        QTest::addRow("%s, UTF-16 little-endian", name) << name << int(QStringConverter::Utf16LE);
+        QTest::addRow("%s, UTF-16 big-endian", name) << name << int(QStringConverter::Utf16BE);
+        QTest::addRow("%s, UTF-8 with a mark", name) << name << int(QStringConverter::Utf8);
+    }
+}
+
+// As an editor saves a dictionary: with a byte-order mark and, for UTF-16, a
+// declaration that says so. It loads as the UTF-8 file does.
+void DictionaryLoaderTest::encodingsWithAByteOrderMark()
+{
+    QFETCH(QString, fileName);
+    QFETCH(int, encoding);
+    QString text = SampleDictionary::text();
+    if (encoding != QStringConverter::Utf8)
+        text.prepend(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n"));
+    QStringEncoder encoder(QStringConverter::Encoding(encoding), QStringConverter::Flag::WriteBom);
+    const QByteArray bytes = encoder.encode(text);
+    const QString path = program_->filePath(QStringLiteral("DataDictionary/QTR90/") + fileName);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+
+    xml::Document document;
+    QCOMPARE(dictionary::loadDataDictionary(document, path, program_->path()),
+             dictionary::LoadResult::Loaded);
+    QCOMPARE(dictionary::tableNode(document, QStringLiteral("TBL_OLD"))
+                 .attribute(QStringLiteral("description")),
+             QStringLiteral("retired"));
+    QVERIFY(dictionary::viewNode(document, QStringLiteral("VW_USER")));
 }
 
 void DictionaryLoaderTest::unwritableCopyIsAnError()

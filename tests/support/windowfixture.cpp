@@ -4,10 +4,12 @@
 #include "demoserver/contentsource.h"
 #include "demoserver/demodriver.h"
 #include "platform/db/odbc/odbcdriver.h"
+#include "support/secretservice.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QUuid>
 
 namespace {
 
@@ -33,6 +35,11 @@ WindowFixture::WindowFixture(Server server, const QString &registryFile)
         driver = ownDriver_.get();
     }
     session_ = std::make_unique<app::Session>(*driver);
+    const QString error = testing::SecretService::start();
+    if (!error.isEmpty())
+        qWarning("No secret service for the login window: %s", qPrintable(error));
+    secrets_ = std::make_unique<secrets::KeychainStore>(testing::SecretService::serviceName() + QLatin1Char('-')
+                                                        + QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 WindowFixture::~WindowFixture() = default;
@@ -55,7 +62,7 @@ app::frmRemoteConnection &WindowFixture::login(const QString &windowsUser,
 {
     login_ = std::make_unique<app::frmRemoteConnection>(app::LoginServices{
         *session_, dialogs_, registry_, historyFile(), windowsUser, demoAccounts,
-        std::move(showHelp)});
+        std::move(showHelp), secrets_.get()});
     login_->Form_Load();
     login_->show();
     return *login_;

@@ -3,6 +3,7 @@
 #include "app/session.h"
 #include "app/windows/frmremoteconnection.h"
 #include "platform/registry/registryapi.h"
+#include "platform/secrets/keychainstore.h"
 #include "support/scripteddialogs.h"
 
 #include <QTemporaryDir>
@@ -15,7 +16,9 @@ class Driver;
 
 // A login window over real parts in a temporary folder: the registry store and
 // the history file there, the demo server (built once per test program) or the
-// system's ODBC driver manager, and dialogs that record what they show.
+// system's ODBC driver manager, a secret service on the program's own D-Bus
+// (passwords under a name of this fixture's own), and dialogs that record what
+// they show.
 class WindowFixture final {
 public:
     enum class Server { Demo, OdbcDriverManager };
@@ -29,6 +32,7 @@ public:
     QString historyFile() const;
     registry::RegistryAPI &registry() { return registry_; }
     testing::ScriptedDialogs &dialogs() { return dialogs_; }
+    secrets::KeychainStore &secrets() { return *secrets_; }
     app::Session &session() { return *session_; }
 
     // A new login window for the workstation user, loaded (Form_Load) and shown.
@@ -49,6 +53,7 @@ private:
     QTemporaryDir folder_;
     registry::RegistryAPI registry_;
     testing::ScriptedDialogs dialogs_;
+    std::unique_ptr<secrets::KeychainStore> secrets_;
     std::unique_ptr<db::Driver> ownDriver_;
     std::unique_ptr<app::Session> session_;
     std::unique_ptr<app::frmRemoteConnection> login_;

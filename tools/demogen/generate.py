@@ -103,7 +103,7 @@ def write(path, text, byte_order_mark=False):
 
 def schema_script(database):
     parts = [f"-- Schema of the {database.title} database of the demo server.",
-             "-- Written by assets/demo/model/generate.py from the model next to it.",
+             "-- Written by tools/demogen/generate.py from its model. Do not edit by hand.",
              "-- Types such as DATETIME YEAR TO SECOND are quoted because SQLite reads no",
              "-- keyword inside a type name. The quotes do not become part of the type.",
              "-- Every statement ends with the only semicolon it contains.", ""]

@@ -1,5 +1,5 @@
 -- Schema of the report database of the demo server.
--- Written by assets/demo/model/generate.py from the model next to it.
+-- Written by tools/demogen/generate.py from its model. Do not edit by hand.
 -- Types such as DATETIME YEAR TO SECOND are quoted because SQLite reads no
 -- keyword inside a type name. The quotes do not become part of the type.
 -- Every statement ends with the only semicolon it contains.

@@ -1,6 +1,7 @@
 #include "app/windows/application.h"
 
 #include "app/session.h"
+#include "app/storenotices.h"
 #include "app/windows/features.h"
 #include "app/windows/frmmain.h"
 #include "app/windows/frmremoteconnection.h"
@@ -24,11 +25,14 @@ struct Application::State {
         if (!setup.dialogs)
             ownDialogs = std::make_unique<ui::WidgetDialogs>(nullptr, QStringLiteral("Kaskel"));
         dialogs = setup.dialogs ? setup.dialogs : ownDialogs.get();
+        storeNotices = std::make_unique<StoreNotices>(*dialogs);
+        registry.store().setObserver(
+            [notices = storeNotices.get()](const registry::StoreFile::Notice &notice) { notices->tell(notice); });
         helpPage = ui::frmHelp::helpPage(setup.paths);
         login = std::make_unique<frmRemoteConnection>(LoginServices{
             session, *dialogs, registry, setup.paths.serverInfoDatabase(),
             workstation::WorkStationInfo().UserName(), setup.demoAccounts,
-            [this] { showHelp(); }});
+            [this] { showHelp(); }, setup.secrets});
         registerFeatures(actions, FeatureContext{session, *dialogs, settings, paths,
                                                  [this] { return main.get(); },
                                                  [this] { showHelp(); }});
@@ -54,6 +58,7 @@ struct Application::State {
     QString commandLine;
     std::unique_ptr<ui::Dialogs> ownDialogs;
     ui::Dialogs *dialogs = nullptr;
+    std::unique_ptr<StoreNotices> storeNotices;
     // The features' menu items and the windows they own: they outlive the
     // main window and go before the session they work on.
     ui::ActionRegistry actions;
@@ -80,6 +85,8 @@ void Application::start()
 {
     if (auto *widgetDialogs = dynamic_cast<ui::WidgetDialogs *>(state_->ownDialogs.get()))
         widgetDialogs->setParent(state_->login.get());
+    // A damaged store is set aside before the login window reads the server list.
+    state_->registry.store().check();
     state_->login->Form_Load();
     state_->login->show();
     state_->login->Form_Activate();

@@ -13,6 +13,9 @@ class Driver;
 namespace platform {
 class AppPaths;
 }
+namespace secrets {
+class SecretStore;
+}
 namespace ui {
 class Dialogs;
 }
@@ -30,6 +33,7 @@ struct ApplicationSetup {
     QList<LoginFields> demoAccounts; // empty unless running on the demo server
     ui::Dialogs *dialogs = nullptr;  // message boxes on screen unless given
     QString settingsFile;            // the platform's per-user store unless given
+    secrets::SecretStore *secrets = nullptr; // where passwords are remembered; none without
 };
 
 // Owns the shared state objects and the windows, and hands over from the login

@@ -59,7 +59,7 @@ public:
 } // namespace
 
 frmRemoteConnection::frmRemoteConnection(LoginServices services, QWidget *parent)
-    : QWidget(parent), services_(std::move(services))
+    : QWidget(parent), services_(std::move(services)), history_(services_.secrets)
 {
     setObjectName(formName);
     setWindowTitle(QStringLiteral("Norlax Orvia Vantra Login"));
@@ -212,6 +212,10 @@ void frmRemoteConnection::cmdConnect_Click()
 
 void frmRemoteConnection::cmdCancel_Click()
 {
+    if (connecting_) {
+        connecting_->cancel();
+        return;
+    }
     close();
 }
 
@@ -237,13 +241,44 @@ void frmRemoteConnection::openMainConnection()
     session.cnMain.setConnectionTimeout(5);
     session.cnMain.setCommandTimeout(5);
     session.cnMain.setCursorLocation(db::CursorLocation::Client);
-    session.cnMain.open(session.strConnectionString);
+    session.cnMain.close();
+    // On a worker: a server that does not answer must not freeze the program.
+    // From the login window Cancel gives up; elsewhere the windows only repaint.
+    const bool fromLogin = isVisible();
+    BackgroundConnect attempt;
+    connecting_ = &attempt;
+    if (fromLogin) {
+        setFieldsEnabled(false);
+        cmdCancel_->setEnabled(true);
+    }
+    BackgroundConnect::Result result =
+        attempt.run(session.cnMain.driver(), session.strConnectionString, session.cnMain.connectionTimeout(),
+                    fromLogin ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+    connecting_ = nullptr;
+    if (fromLogin) {
+        setFieldsEnabled(true);
+        cmdCancel_->setEnabled(false);
+    }
+    // A login window closed meanwhile wants no connection any more.
+    if (fromLogin && !isVisible())
+        return;
+    if (result.outcome == BackgroundConnect::Outcome::Connected)
+        session.cnMain.adopt(session.strConnectionString, std::move(result.session));
+    else if (result.error)
+        throw *result.error;
 }
 
 void frmRemoteConnection::setButtonsEnabled(bool enabled)
 {
     cmdConnect_->setEnabled(enabled);
     cmdCancel_->setEnabled(enabled);
+}
+
+void frmRemoteConnection::setFieldsEnabled(bool enabled)
+{
+    for (QWidget *field : {static_cast<QWidget *>(txtServer_), static_cast<QWidget *>(txtPort_),
+                           static_cast<QWidget *>(txtLogin_), static_cast<QWidget *>(txtPassword_)})
+        field->setEnabled(enabled);
 }
 
 bool frmRemoteConnection::InitServerInfoDB()
@@ -335,6 +370,8 @@ void frmRemoteConnection::UpdateServerInformation(const QString &server)
         services_.dialogs.message(
             platform::errorInText(QStringLiteral("UpdateServerInformation"), error.description()));
     }
+    if (const QString notice = history_.takeNotice(); !notice.isEmpty())
+        services_.dialogs.message(notice);
 }
 
 void frmRemoteConnection::fillDemoAccount()

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/connectionstring.h"
-#include "app/loginhistory.h"
+#include "app/backgroundconnect.h"
+#include "app/savedlogins.h"
 
 #include <QList>
 
@@ -35,6 +36,8 @@ struct LoginServices {
     QList<LoginFields> demoAccounts;
     // Shows the help window; the help button stays disabled without it.
     std::function<void()> showHelp;
+    // Where passwords are remembered; none are without it.
+    secrets::SecretStore *secrets = nullptr;
 };
 
 // The first window: collects server, port, login and password, opens the shared
@@ -81,9 +84,12 @@ private:
     void fillDemoAccount();
     void openMainConnection();
     void setButtonsEnabled(bool enabled);
+    void setFieldsEnabled(bool enabled);
 
     LoginServices services_;
-    LoginHistory history_;
+    SavedLogins history_;
+    // The connection being opened; Cancel gives it up.
+    BackgroundConnect *connecting_ = nullptr;
     QComboBox *txtServer_;
     QLineEdit *txtPort_;
     QLineEdit *txtLogin_;

@@ -15,6 +15,13 @@ void Connection::open(const QString &connectionString)
     session_ = driver_.connect(connectionString, connectionTimeout_);
 }
 
+void Connection::adopt(const QString &connectionString, std::unique_ptr<Session> session)
+{
+    close();
+    connectionString_ = connectionString;
+    session_ = std::move(session);
+}
+
 void Connection::close()
 {
     session_.reset();

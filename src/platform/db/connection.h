@@ -22,6 +22,9 @@ public:
     void open(const QString &connectionString);
     void close();
     bool isOpen() const;
+    // Takes over a session the driver opened elsewhere (on a worker thread,
+    // say) for the connection string; an open connection is closed first.
+    void adopt(const QString &connectionString, std::unique_ptr<Session> session);
 
     const QString &connectionString() const { return connectionString_; }
     int connectionTimeout() const { return connectionTimeout_; }

@@ -79,7 +79,10 @@ QString readText(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw failureOf(file);
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // UTF-8 unless a byte-order mark says otherwise (an editor may well save
+    // a file as UTF-16); the mark itself is not part of the text.
+    const std::optional<QStringConverter::Encoding> marked = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(marked.value_or(QStringConverter::Utf8));
     return decoder.decode(bytes);
 }
 

@@ -21,7 +21,8 @@ bool folderExists(const QString &path);
 // Creates the folder and any missing parents; an existing folder is fine.
 void createFolder(const QString &path);
 
-// The whole file decoded as UTF-8 (a byte-order mark is dropped).
+// The whole file decoded as UTF-8, or as the UTF-16 or UTF-32 its byte-order
+// mark names (the mark is dropped).
 QString readText(const QString &path);
 
 // Replaces the file with the text as UTF-8, whole or not at all: a failure

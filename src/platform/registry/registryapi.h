@@ -19,6 +19,9 @@ public:
     explicit RegistryAPI(const QString &storeFile);
 
     const QString &storeFile() const { return store_.path(); }
+    // The file itself: its health, its observer, whether it may be written.
+    StoreFile &store() { return store_; }
+    const StoreFile &store() const { return store_; }
 
     bool KeyExists(RootKey root, const QString &subKey) const;
     // Creates the key and its missing parents.

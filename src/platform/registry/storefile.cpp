@@ -101,13 +101,18 @@ bool keyFromJson(const QJsonValue &json, KeyNode &key)
     if (!json.isObject() || !name.isString())
         return false;
     key.name = name.toString();
-    for (const QJsonValue &item : object.value(QStringLiteral("values")).toArray()) {
+    // Both lists are always written; one missing or of another kind means damage.
+    const QJsonValue values = object.value(QStringLiteral("values"));
+    const QJsonValue keys = object.value(QStringLiteral("keys"));
+    if (!values.isArray() || !keys.isArray())
+        return false;
+    for (const QJsonValue &item : values.toArray()) {
         std::optional<NamedValue> value = valueFromJson(item);
         if (!value)
             return false;
         key.values.push_back(std::move(*value));
     }
-    for (const QJsonValue &item : object.value(QStringLiteral("keys")).toArray()) {
+    for (const QJsonValue &item : keys.toArray()) {
         KeyNode child;
         if (!keyFromJson(item, child))
             return false;
@@ -123,9 +128,16 @@ StoreFile::StoreFile(QString path) : path_(std::move(path)) {}
 KeyNode StoreFile::read() const
 {
     KeyNode tree;
-    if (load(tree) != State::Valid)
+    const State state = load(tree);
+    if (state != State::Valid && state != State::Newer)
         return {};
     return tree;
+}
+
+bool StoreFile::readOnly() const
+{
+    KeyNode tree;
+    return load(tree) == State::Newer;
 }
 
 StoreFile::State StoreFile::load(KeyNode &tree) const
@@ -141,14 +153,41 @@ StoreFile::State StoreFile::load(KeyNode &tree) const
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject object = document.object();
-    if (error.error != QJsonParseError::NoError
+    const QJsonValue version = object.value(QStringLiteral("version"));
+    if (error.error != QJsonParseError::NoError || !document.isObject()
         || object.value(QStringLiteral("format")).toString() != QLatin1StringView(formatName)
-        || object.value(QStringLiteral("version")).toInt() != formatVersion
-        || !keyFromJson(object.value(QStringLiteral("tree")), tree)) {
+        || !version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::trunc(version.toDouble())) {
+        return State::Damaged;
+    }
+    if (version.toDouble() > formatVersion) {
+        // Whatever of it this version understands is still worth showing.
+        if (!keyFromJson(object.value(QStringLiteral("tree")), tree))
+            tree = {};
+        return State::Newer;
+    }
+    if (version.toInt() != formatVersion || !keyFromJson(object.value(QStringLiteral("tree")), tree)) {
         tree = {};
         return State::Damaged;
     }
     return State::Valid;
+}
+
+void StoreFile::check()
+{
+    QLockFile lock(path_ + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMilliseconds))
+        return;
+    KeyNode tree;
+    switch (load(tree)) {
+    case State::Damaged:
+        keepDamagedCopy(true);
+        break;
+    case State::Newer:
+        tell(Notice::Kind::Newer);
+        break;
+    default:
+        break;
+    }
 }
 
 bool StoreFile::modify(const std::function<Outcome(KeyNode &)> &change)
@@ -164,24 +203,35 @@ bool StoreFile::modify(const std::function<Outcome(KeyNode &)> &change)
     const State state = load(tree);
     if (state == State::Unreadable)
         return false;
+    if (state == State::Newer) {
+        tell(Notice::Kind::Newer);
+        return false;
+    }
     if (change(tree) == Outcome::Unchanged)
         return true;
-    if (state == State::Damaged && !keepDamagedCopy())
+    if (state == State::Damaged && !keepDamagedCopy(false))
         return false;
     return write(tree);
 }
 
-bool StoreFile::keepDamagedCopy() const
+bool StoreFile::keepDamagedCopy(bool move) const
 {
     QString copy = path_ + QStringLiteral(".damaged");
     // Earlier copies are kept as well: each may hold something worth rescuing.
     for (int number = 2; QFile::exists(copy); ++number)
         copy = path_ + QStringLiteral(".damaged.") + QString::number(number);
-    if (!QFile::copy(path_, copy))
+    if (!(move ? QFile::rename(path_, copy) : QFile::copy(path_, copy)))
         return false;
     qWarning("The registry store %s was damaged; kept a copy at %s and started a fresh one.",
              qPrintable(path_), qPrintable(copy));
+    tell(Notice::Kind::DamagedKeptAside, copy);
     return true;
+}
+
+void StoreFile::tell(Notice::Kind kind, const QString &copy) const
+{
+    if (observer_)
+        observer_(Notice{kind, path_, copy});
 }
 
 bool StoreFile::write(const KeyNode &tree) const

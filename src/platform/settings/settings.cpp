@@ -1,7 +1,11 @@
 #include "platform/settings/settings.h"
 
+#include "platform/fs/privatefile.h"
+
 #include "platform/errorreport.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <charconv>
@@ -36,6 +40,11 @@ QString Settings::get(const QString &section, const QString &key, const QString 
 
 void Settings::save(const QString &section, const QString &key, const QString &text)
 {
+    // Created for its owner only; later writes replace it with the same rights.
+    if (!QFileInfo::exists(store_->fileName())) {
+        QDir().mkpath(QFileInfo(store_->fileName()).absolutePath());
+        platform::fs::keepPrivate(store_->fileName());
+    }
     store_->setValue(path(section, key), text);
     store_->sync();
     if (store_->status() != QSettings::NoError)

@@ -14,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -74,6 +76,37 @@ private slots:
         helpItem->trigger();
         QCOMPARE(helpWindows().size(), 1);
         QVERIFY(helpWindows().front()->isVisible());
+    }
+
+    // A damaged machine-wide store is set aside before the login reads it, and
+    // the user hears once where the copy is.
+    void damagedStoreIsToldOnceAtStart()
+    {
+        QTemporaryDir folder;
+        const QString assets = WindowFixture::assetsDir();
+        platform::AppPaths paths(assets, folder.filePath("data"), folder.filePath("machine"));
+        QVERIFY(paths.seedDataDir());
+        QVERIFY(QDir().mkpath(folder.filePath("machine")));
+        const QByteArray damaged = "{\"format\":\"kaskel-registry\",\"version\":1,\"tree\":{\"name\":\"\","
+                                   "\"values\":[],\"keys\":{\"servers\":\"vm1;vm2;vm3\"}}}";
+        QFile store(paths.registryFile());
+        QVERIFY(store.open(QIODevice::WriteOnly));
+        store.write(damaged);
+        store.close();
+
+        demo::DemoDriver driver(folder.filePath("demo"), demo::standardContent(assets + "/demo"));
+        testing::ScriptedDialogs dialogs;
+        app::ApplicationSetup setup{driver, paths, {}, {}, &dialogs, folder.filePath("settings.ini")};
+        app::Application application(setup);
+        application.start();
+
+        QCOMPARE(dialogs.messages().size(), 1);
+        QVERIFY(dialogs.messages().front().contains(QDir::toNativeSeparators(paths.registryFile())));
+        const QString copy = paths.registryFile() + ".damaged";
+        QVERIFY(dialogs.messages().front().contains(QDir::toNativeSeparators(copy)));
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), damaged);
     }
 };
 

@@ -234,6 +234,13 @@ private slots:
         QFile historyFile(fixture.historyFile());
         QVERIFY(historyFile.open(QIODevice::ReadOnly));
         QVERIFY(!historyFile.readAll().contains(WindowFixture::demoLogin().password.toUtf8()));
+        QCOMPARE(QFile::permissions(fixture.historyFile())
+                     & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QCOMPARE(fixture.secrets()
+                     .read(app::SavedLogins::secretKey("alice", "o'brien-host", WindowFixture::demoLogin().login))
+                     .secret,
+                 WindowFixture::demoLogin().password);
 
         // The next start offers the server again with its login; the port box
         // starts at the default until the server is picked from the list.
@@ -252,12 +259,12 @@ private slots:
     {
         WindowFixture fixture;
         {
-            app::LoginHistory history;
-            QCOMPARE(history.open(fixture.historyFile()), QString());
-            const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
-            history.recordConnection("alice", "vm-old", "a1", "1", "p1", base);
-            history.recordConnection("bob", "bob-box", "b", "2", "p2", base.addSecs(60));
-            history.recordConnection("alice", "vm-new", "a2", "3", "p3", base.addSecs(120));
+            app::SavedLogins saved(&fixture.secrets());
+            QCOMPARE(saved.open(fixture.historyFile()), QString());
+            saved.recordConnection("alice", "vm-old", "a1", "1", "p1");
+            saved.recordConnection("bob", "bob-box", "b", "2", "p2");
+            saved.recordConnection("alice", "vm-new", "a2", "3", "p3");
+            QCOMPARE(saved.takeNotice(), QString());
         }
         app::frmRemoteConnection &alice = fixture.login("alice");
         QCOMPARE(items(server(alice)), (QStringList{"vm-new", "vm-old"}));
@@ -344,7 +351,7 @@ private slots:
         if (!storedLogin.isEmpty()) {
             app::LoginHistory history;
             QCOMPARE(history.open(fixture.historyFile()), QString());
-            history.recordConnection("alice", "vm01", storedLogin, "1", "pw");
+            history.recordConnection("alice", "vm01", storedLogin, "1");
         }
         LoginFields account = WindowFixture::demoLogin("localhost");
         app::frmRemoteConnection &window = fixture.login("alice", {account});

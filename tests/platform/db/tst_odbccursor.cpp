@@ -35,13 +35,11 @@ private:
     struct Strategy {
         const char *name;
         SQLUINTEGER extensions;
-        // A bound value after a long one that came back cut can be had whole.
-        bool readsCutValue;
     };
     static constexpr Strategy strategies[] = {
-        {"as the driver allows", ~SQLUINTEGER(0), true},
-        {"no second reading of bound values", SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER, false},
-        {"SQLGetData only after the bound columns", 0, true},
+        {"as the driver allows", ~SQLUINTEGER(0)},
+        {"no second reading of bound values", SQL_GD_ANY_COLUMN | SQL_GD_ANY_ORDER},
+        {"SQLGetData only after the bound columns", 0},
     };
     std::unique_ptr<db::Session> connect(SQLUINTEGER extensions)
     {
@@ -132,7 +130,6 @@ private slots:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("column");
         QTest::addColumn<SQLUINTEGER>("extensions");
-        QTest::addColumn<bool>("readable");
         const std::tuple<const char *, const char *, const char *> queries[] = {
             {"long text alone", "select memo from longs", "memo"},
             {"long text between bound columns", "select id, memo, id * 2 as twice from longs", "memo"},
@@ -144,26 +141,19 @@ private slots:
             for (const auto &[name, sql, column] : queries)
                 QTest::addRow("%s, %s", name, strategy.name)
                     << QString::fromLatin1(sql) << QString::fromLatin1(column)
-                    << strategy.extensions
-                    << (qstrcmp(column, "short") != 0 || strategy.readsCutValue);
+                    << strategy.extensions;
     }
     void longValuesComeWhole()
     {
         QFETCH(QString, sql);
         QFETCH(QString, column);
         QFETCH(SQLUINTEGER, extensions);
-        QFETCH(bool, readable);
         auto session = connect(extensions);
         auto cursor = session->execute(sql, 30);
         int index = -1;
         for (int i = 0; i < int(cursor->columns().size()); ++i)
             if (cursor->columns()[i].name == column)
                 index = i;
-        if (!readable) {
-            // Never a part of the value: the row is refused.
-            QVERIFY_THROWS_EXCEPTION(db::Error, cursor->fetch());
-            return;
-        }
         QVERIFY(cursor->fetch());
         const Cell value = cursor->cell(index);
         if (column == QLatin1String("memo")) {
@@ -178,19 +168,46 @@ private slots:
         QVERIFY(!cursor->fetch());
     }
 
-    // In a block the driver cannot give a cut value again: that must fail
-    // loudly rather than hand over part of the value.
-    void cutValueInBlockIsRefused()
+    // Values longer than the size their column declares, as the server's driver
+    // reports for LVARCHAR and multi-byte text, through a driver registered
+    // under that driver's name: every value whole, in every row, in blocks.
+    void overLongValuesComeWholeInBlocks_data()
     {
-        auto session = connect();
-        try {
-            auto cursor = session->execute(QStringLiteral("select id, short from longs"), 30);
-            cursor->fetch();
-            QFAIL("a cut value was handed over");
-        } catch (const db::Error &error) {
-            QCOMPARE(error.state(), QStringLiteral("01004"));
-            QVERIFY(error.description().contains(QLatin1String("short")));
+        QTest::addColumn<SQLUINTEGER>("extensions");
+        for (const Strategy &strategy : strategies)
+            QTest::newRow(strategy.name) << strategy.extensions;
+    }
+    void overLongValuesComeWholeInBlocks()
+    {
+        QFETCH(SQLUINTEGER, extensions);
+        static SqliteFile file;
+        static bool filled = false;
+        auto value = [](int n) {
+            return n % 5 == 0 ? QString() : QStringLiteral("value %1 ").arg(n) + QString(n % 300, QChar(0x00e9 + n % 7));
+        };
+        if (!filled) {
+            file.exec(QStringLiteral("create table cut(n integer, short varchar(5), tag char(2))"));
+            for (int n = 1; n <= 1500; ++n)
+                file.exec(QStringLiteral("insert into cut values (?, ?, ?)"),
+                          {n, n % 5 == 0 ? QVariant() : QVariant(value(n)), QStringLiteral("\u00e9\u00e9\u00e9")});
+            filled = true;
         }
+        QString connection = file.connectionString();
+        connection.replace(QStringLiteral("Driver=SQLite3"), QStringLiteral("Driver=IBM INFORMIX ODBC DRIVER"));
+        auto session = driver_.connect(connection, 5);
+        dynamic_cast<db::odbc::Session &>(*session).limitGetDataExtensions(extensions);
+        auto cursor = session->execute(QStringLiteral("select n, short, tag from cut order by n"), 30);
+        int rows = 0;
+        while (cursor->fetch()) {
+            ++rows;
+            QCOMPARE(cursor->cell(0).integer, qint64(rows));
+            if (rows % 5 == 0)
+                QCOMPARE(cursor->cell(1).kind, Cell::Null);
+            else
+                QCOMPARE(QString::fromUtf8(cursor->cell(1).bytes), value(rows));
+            QCOMPARE(QString::fromUtf8(cursor->cell(2).bytes), QStringLiteral("\u00e9\u00e9\u00e9"));
+        }
+        QCOMPARE(rows, 1500);
     }
 
     void affectedRows_data()

@@ -22,6 +22,7 @@ private slots:
     void seedsMissingAssetsOnce();
     void newVersionAddsNewAssetsOnly();
     void registryFallsBackToUser();
+    void demoKeepsItsOwnStores();
     void defaultsStayInTestArea();
 
 private:
@@ -122,6 +123,18 @@ void AppPathsTest::registryFallsBackToUser()
     const AppPaths blocked(path(QStringLiteral("assets")), path(QStringLiteral("data")),
                            path(QStringLiteral("blocker/machine")));
     QCOMPARE(blocked.registryFile(), path(QStringLiteral("data/registry.json")));
+}
+
+void AppPathsTest::demoKeepsItsOwnStores()
+{
+    AppPaths demo(path(QStringLiteral("assets")), path(QStringLiteral("data")), path(QStringLiteral("machine")));
+    const QString realHistory = demo.serverInfoDatabase();
+    const QString realStore = demo.registryFile();
+    demo.setDemo(true);
+    QVERIFY(demo.serverInfoDatabase() != realHistory);
+    QVERIFY(demo.registryFile() != realStore);
+    QVERIFY(demo.serverInfoDatabase().startsWith(demo.demoDir()));
+    QVERIFY(demo.registryFile().startsWith(demo.demoDir()));
 }
 
 void AppPathsTest::defaultsStayInTestArea()

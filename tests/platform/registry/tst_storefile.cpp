@@ -44,6 +44,9 @@ private slots:
 
     void leftoversOfACrashDoNotBreakTheStore();
     void damagedFileReadsEmptyAndIsKept();
+    void damagedStoreIsSetAsideAndTold_data();
+    void damagedStoreIsSetAsideAndTold();
+    void newerStoreIsReadButNeverWritten();
     void unreadableStoreIsNotReplaced();
     void twoInstancesKeepEachOthersWrites();
 
@@ -106,6 +109,77 @@ void StoreFileTest::damagedFileReadsEmptyAndIsKept()
     QCOMPARE(readFile(storePath() + QStringLiteral(".damaged")), damaged);
     QCOMPARE(readFile(storePath() + QStringLiteral(".damaged.2")),
              QByteArray("[\"well-formed but not a store\"]"));
+}
+
+// A store with the program's key and a server list: the shape a damaged file had.
+QByteArray storeText(const QByteArray &version, const QByteArray &keys, const QByteArray &values)
+{
+    return "{\"format\":\"kaskel-registry\",\"version\":" + version
+           + ",\"tree\":{\"name\":\"\",\"values\":[],\"keys\":[{\"name\":\"LocalMachine\","
+             "\"values\":[],\"keys\":[{\"name\":\"SOFTWARE\",\"values\":[],\"keys\":[{\"name\":\"Norlax\","
+             "\"values\":[],\"keys\":[{\"name\":\"TAVLO\",\"values\":"
+           + values + ",\"keys\":" + keys + "}]}]}]}]}}";
+}
+
+void StoreFileTest::damagedStoreIsSetAsideAndTold_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+    const QByteArray serverList =
+        "[{\"name\":\"ServerList\",\"type\":1,\"text\":\"vm1;vm2;vm3\"}]";
+    QTest::newRow("keys not a list") << storeText("1", "{\"0\":{}}", serverList);
+    QTest::newRow("values not a list") << storeText("1", "[]", "{\"ServerList\":\"vm1;vm2\"}");
+    QTest::newRow("keys missing") << storeText("1", "[]", serverList).replace(",\"keys\":[]", "");
+    QTest::newRow("truncated") << storeText("1", "[]", serverList).left(120);
+    QTest::newRow("version not a number") << storeText("\"1\"", "[]", serverList);
+    QTest::newRow("version zero") << storeText("0", "[]", serverList);
+    QTest::newRow("a list, not a store") << QByteArray("[1,2,3]");
+}
+
+void StoreFileTest::damagedStoreIsSetAsideAndTold()
+{
+    QFETCH(QByteArray, damaged);
+    QVERIFY(writeFile(storePath(), damaged));
+    RegistryAPI api(storePath());
+    QList<registry::StoreFile::Notice> notices;
+    api.store().setObserver([&](const registry::StoreFile::Notice &notice) { notices << notice; });
+    QVERIFY(api.EnumKeyValues(machine, tavlo).isEmpty());
+
+    api.store().check();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, registry::StoreFile::Notice::Kind::DamagedKeptAside);
+    QCOMPARE(notices[0].file, storePath());
+    QCOMPARE(notices[0].copy, storePath() + QStringLiteral(".damaged"));
+    QCOMPARE(readFile(notices[0].copy), damaged);
+
+    // What follows starts afresh and leaves the copy alone.
+    api.CreateKey(machine, tavlo);
+    QVERIFY(api.SetKeyValue(machine, tavlo, QStringLiteral("ServerList"), ValueType::String, QStringLiteral("vm9")));
+    QCOMPARE(readFile(storePath() + QStringLiteral(".damaged")), damaged);
+    QCOMPARE(notices.size(), 1);
+}
+
+void StoreFileTest::newerStoreIsReadButNeverWritten()
+{
+    const QByteArray newer = storeText(
+        "2", "[]", "[{\"name\":\"ServerList\",\"type\":1,\"text\":\"vm1;vm2\"}]");
+    QVERIFY(writeFile(storePath(), newer));
+    RegistryAPI api(storePath());
+    QList<registry::StoreFile::Notice> notices;
+    api.store().setObserver([&](const registry::StoreFile::Notice &notice) { notices << notice; });
+
+    QVERIFY(api.store().readOnly());
+    QCOMPARE(api.GetKeyValue(machine, tavlo, QStringLiteral("ServerList"), ValueType::String, {}),
+             QVariant(QStringLiteral("vm1;vm2")));
+    api.store().check();
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices[0].kind, registry::StoreFile::Notice::Kind::Newer);
+
+    QVERIFY(!api.SetKeyValue(machine, tavlo, QStringLiteral("ServerList"), ValueType::String,
+                             QStringLiteral("vm3")));
+    QVERIFY_THROWS_EXCEPTION(platform::Error, api.CreateKey(machine, tavlo + QStringLiteral("\\New")));
+    QVERIFY(!api.DeleteKeyTree(machine, tavlo));
+    QCOMPARE(readFile(storePath()), newer);
+    QVERIFY(!QFile::exists(storePath() + QStringLiteral(".damaged")));
 }
 
 void StoreFileTest::unreadableStoreIsNotReplaced()

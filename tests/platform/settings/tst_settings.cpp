@@ -78,6 +78,11 @@ void SettingsTest::storedAsPlainText()
     QVERIFY2(content.contains("UseTables=True\n"), content.constData());
     QVERIFY2(content.contains("ShowAllData=False\n"), content.constData());
     QVERIFY2(content.contains("SplitterPos=2512.5\n"), content.constData());
+    // Written for its owner only, and kept so by the writes that replace it.
+    QCOMPARE(QFile::permissions(file())
+                 & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                    | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
 }
 
 void SettingsTest::flags_data()

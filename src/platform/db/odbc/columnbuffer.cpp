@@ -1,5 +1,7 @@
 #include "platform/db/odbc/columnbuffer.h"
 
+#include "platform/db/odbc/vendortypes.h"
+
 #include <charconv>
 #include <cstring>
 
@@ -52,6 +54,13 @@ bool isIsoTime(QByteArrayView text)
 
 ColumnBuffer::ColumnBuffer(SQLSMALLINT sqlType, SQLULEN columnSize, bool getDataBeyondBlocks)
 {
+    // The vendor's own types are read as the standard ones they stand for.
+    switch (vendor::readingOf(sqlType)) {
+    case vendor::Reading::LongText: sqlType = SQL_LONGVARCHAR; break;
+    case vendor::Reading::LongBinary: sqlType = SQL_LONGVARBINARY; break;
+    case vendor::Reading::Integer: sqlType = SQL_BIGINT; break;
+    case vendor::Reading::Standard: break;
+    }
     switch (sqlType) {
     case SQL_LONGVARCHAR:
     case SQL_WLONGVARCHAR:

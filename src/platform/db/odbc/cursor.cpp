@@ -19,6 +19,18 @@ bool has(SQLUINTEGER extensions, SQLUINTEGER wanted)
     return (extensions & wanted) == wanted;
 }
 
+// A query that can run twice with the same rows and no effect: a SELECT (not
+// one that makes a table). Statements that may change data never run twice.
+bool isPlainQuery(const QString &sql)
+{
+    const QString text = sql.trimmed();
+    qsizetype start = 0;
+    while (start < text.size() && (text[start] == u'(' || text[start].isSpace()))
+        ++start;
+    return QStringView(text).mid(start, 6).compare(u"select", Qt::CaseInsensitive) == 0
+           && !text.contains(QLatin1StringView(" into "), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 Cursor::Cursor(std::shared_ptr<Handle> connection, std::shared_ptr<Watchdog> watchdog,
@@ -31,11 +43,9 @@ Cursor::Cursor(std::shared_ptr<Handle> connection, std::shared_ptr<Watchdog> wat
         SQLSetStmtAttr(statement_.get(), SQL_ATTR_QUERY_TIMEOUT,
                        reinterpret_cast<SQLPOINTER>(SQLULEN(timeout_)), 0);
 
-    QByteArray text = sql.toUtf8();
-    const SQLRETURN result = call([&] {
-        return SQLExecDirect(statement_.get(), reinterpret_cast<SQLCHAR *>(text.data()),
-                             SQLINTEGER(text.size()));
-    });
+    sql_ = sql.toUtf8();
+    rerunnable_ = isPlainQuery(sql);
+    const SQLRETURN result = execute();
     if (result != SQL_NO_DATA)
         statement_.check(result);
 
@@ -51,7 +61,16 @@ Cursor::Cursor(std::shared_ptr<Handle> connection, std::shared_ptr<Watchdog> wat
         return;
     }
     describe(count);
+    plan();
     bindColumns();
+}
+
+SQLRETURN Cursor::execute()
+{
+    return call([&] {
+        return SQLExecDirect(statement_.get(), reinterpret_cast<SQLCHAR *>(sql_.data()),
+                             SQLINTEGER(sql_.size()));
+    });
 }
 
 void Cursor::describe(SQLSMALLINT count)
@@ -78,23 +97,38 @@ void Cursor::describe(SQLSMALLINT count)
         columns_.push_back({QString::fromUtf8(name), adoTypeOf(type), qint64(size)});
         buffers_.push_back(std::make_unique<ColumnBuffer>(type, size, blockGetData));
     }
+}
+
+void Cursor::plan()
+{
+    const bool blockGetData =
+        has(getDataExtensions_, SQL_GD_BLOCK | SQL_GD_ANY_COLUMN | SQL_GD_BOUND);
 
     // Whether blocks of rows can be used, and which columns are read with
     // SQLGetData alone. A long value that does not fit its buffer is read again
     // with SQLGetData, which inside a block needs SQL_GD_BLOCK; without it a
     // result with long values comes a row at a time.
+    //
+    // A driver may also hand over more than a column's declared size (short
+    // sizes for long or multi-byte text). Where it cannot give a bound value a
+    // second time, every text and binary column is read with SQLGetData, so
+    // that no value is ever cut.
     const bool bound = has(getDataExtensions_, SQL_GD_BOUND);
-    const bool anyLong = std::any_of(buffers_.begin(), buffers_.end(),
-                                     [](const auto &buffer) { return buffer->isLong(); });
-    const bool blocks = !anyLong || blockGetData;
+    auto readAlone = [&](const ColumnBuffer &buffer) {
+        return buffer.isLong()
+               || (!bound && (buffer.kind() == Cell::Text || buffer.kind() == Cell::Binary));
+    };
+    const bool anyAlone = std::any_of(buffers_.begin(), buffers_.end(),
+                                      [&](const auto &buffer) { return readAlone(*buffer); });
+    const bool blocks = !rowByRow_ && (!anyAlone || blockGetData);
     deferred_.assign(buffers_.size(), false);
     if (!blocks && !bound) {
-        bool afterLong = false;
+        bool afterAlone = false;
         for (size_t i = 0; i < buffers_.size(); ++i) {
-            afterLong = afterLong || buffers_[i]->isLong();
+            afterAlone = afterAlone || readAlone(*buffers_[i]);
             // Without SQL_GD_ANY_COLUMN no bound column may follow one read by SQLGetData.
-            deferred_[i] = buffers_[i]->isLong()
-                           || (afterLong && !has(getDataExtensions_, SQL_GD_ANY_COLUMN));
+            deferred_[i] = readAlone(*buffers_[i])
+                           || (afterAlone && !has(getDataExtensions_, SQL_GD_ANY_COLUMN));
         }
     }
     SQLLEN rowWidth = 1;
@@ -103,7 +137,6 @@ void Cursor::describe(SQLSMALLINT count)
             rowWidth += buffers_[i]->width();
     blockRows_ =
         blocks ? qBound<SQLULEN>(1, SQLULEN(blockBytes / rowWidth), mostRowsPerBlock) : 1;
-    canReadBoundAgain_ = bound && (blockRows_ == 1 || blockGetData);
 }
 
 void Cursor::bindColumns()
@@ -120,8 +153,22 @@ void Cursor::bindColumns()
             blockRows_ = 1;
     }
     rowStatus_.assign(blockRows_, SQL_ROW_NOROW);
-    SQLSetStmtAttr(statement, SQL_ATTR_ROW_STATUS_PTR, rowStatus_.data(), 0);
-    SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &rowsFetched_, 0);
+    // Without the row status and the count a block's rows cannot be told apart:
+    // a driver that refuses either gets one row per fetch, counted here.
+    countsRows_ = succeeded(SQLSetStmtAttr(statement, SQL_ATTR_ROW_STATUS_PTR, rowStatus_.data(), 0))
+                  && succeeded(SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, &rowsFetched_, 0));
+    if (!countsRows_) {
+        SQLSetStmtAttr(statement, SQL_ATTR_ROW_STATUS_PTR, nullptr, 0);
+        SQLSetStmtAttr(statement, SQL_ATTR_ROWS_FETCHED_PTR, nullptr, 0);
+        if (blockRows_ > 1
+            && !succeeded(SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE,
+                                         reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0)))
+            throw errorFrom(SQL_HANDLE_STMT, statement, QStringLiteral("Rows cannot be fetched."));
+        blockRows_ = 1;
+        rowStatus_.assign(1, SQL_ROW_NOROW);
+    }
+    canReadBoundAgain_ = has(getDataExtensions_, SQL_GD_BOUND)
+                         && (blockRows_ == 1 || has(getDataExtensions_, SQL_GD_BLOCK | SQL_GD_ANY_COLUMN | SQL_GD_BOUND));
     for (size_t i = 0; i < buffers_.size(); ++i) {
         ColumnBuffer &buffer = *buffers_[i];
         buffer.allocate(blockRows_);
@@ -144,6 +191,30 @@ bool Cursor::fetch()
         row_ = 0;
     }
     completeRow();
+    ++rowsHanded_;
+    return true;
+}
+
+bool Cursor::restartRowByRow()
+{
+    if (!rerunnable_ || rowByRow_)
+        return false;
+    SQLHSTMT statement = statement_.get();
+    SQLFreeStmt(statement, SQL_CLOSE);
+    SQLFreeStmt(statement, SQL_UNBIND);
+    SQLSetStmtAttr(statement, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(SQLULEN(1)), 0);
+    rowByRow_ = true;
+    statement_.check(execute());
+    plan();
+    bindColumns();
+    // The rows handed over already are passed by; a result that no longer has
+    // them is reported rather than shown shifted.
+    for (qint64 passed = 0; passed <= rowsHanded_; ++passed) {
+        if (!fetchBlock())
+            throw Error(0, QStringLiteral("The rows changed while a long value was read again."),
+                        QStringLiteral("01004"));
+    }
+    row_ = 0;
     return true;
 }
 
@@ -154,6 +225,10 @@ bool Cursor::fetchBlock()
     if (result == SQL_NO_DATA)
         return false;
     statement_.check(result);
+    if (!countsRows_) {
+        rowsFetched_ = 1;
+        rowStatus_[0] = result == SQL_SUCCESS_WITH_INFO ? SQL_ROW_SUCCESS_WITH_INFO : SQL_ROW_SUCCESS;
+    }
     for (SQLULEN row = 0; row < rowsFetched_; ++row)
         if (rowStatus_[row] == SQL_ROW_ERROR)
             throw errorFrom(SQL_HANDLE_STMT, statement_.get(),
@@ -174,6 +249,12 @@ void Cursor::completeRow()
             else
                 readFixed(column);
         } else if (buffer.truncated(row_) && !readAgain(column)) {
+            // Inside a block some drivers cannot give the value again: read the
+            // rows once more, one at a time, where they can.
+            if (restartRowByRow()) {
+                completeRow();
+                return;
+            }
             throw Error(0,
                         QStringLiteral("Data truncated: a value of column %1 is longer than "
                                        "it could be read.")

@@ -13,7 +13,8 @@ namespace db::odbc {
 // The rows of one statement. Rows come a block at a time into bound buffers;
 // values too long for them are read again with SQLGetData in chunks. When the
 // driver cannot combine the two, a result with long values is fetched a row at
-// a time.
+// a time; a query whose cut value cannot be read again inside a block runs
+// again a row at a time.
 class Cursor final : public db::Cursor {
 public:
     // Runs `sql` on the connection. Throws db::Error.
@@ -35,8 +36,14 @@ private:
         return watchdog_->run(statement_.get(), timeout_, driverCall);
     }
 
+    SQLRETURN execute();
     void describe(SQLSMALLINT count);
+    // Decides between blocks and single rows and which columns are read alone.
+    void plan();
     void bindColumns();
+    // Runs the query again a row at a time and comes back to the current row;
+    // false when it must not or already does.
+    bool restartRowByRow();
     bool fetchBlock();
     void completeRow();
     void positionOnRow();
@@ -48,6 +55,11 @@ private:
     void readFixed(int column);
 
     Handle statement_;
+    QByteArray sql_;
+    bool rerunnable_ = false;
+    bool rowByRow_ = false;
+    bool countsRows_ = true;
+    qint64 rowsHanded_ = 0;
     std::shared_ptr<Watchdog> watchdog_;
     int timeout_;
     SQLUINTEGER getDataExtensions_;

@@ -1,6 +1,7 @@
 #include "platform/db/odbc/typemap.h"
 
 #include "platform/db/adotype.h"
+#include "platform/db/odbc/vendortypes.h"
 
 #include <sqlext.h>
 #include <sqlucode.h>
@@ -38,6 +39,19 @@ int adoTypeOf(SQLSMALLINT sqlType)
     case SQL_VARBINARY: return ado::VarBinary;
     case SQL_LONGVARBINARY: return ado::LongVarBinary;
     case SQL_GUID: return ado::Guid;
+    // The vendor's own codes: INT8 and BIGINT are numbers, LVARCHAR, CLOB, rows
+    // and collections long text, BLOB and opaque types long binary.
+    case vendor::bigint: return ado::BigInt;
+    case vendor::lvarchar:
+    case vendor::clob:
+    case vendor::row:
+    case vendor::collection:
+    case vendor::list:
+    case vendor::set:
+    case vendor::multiset: return ado::LongVarChar;
+    case vendor::blob:
+    case vendor::opaqueFixed:
+    case vendor::opaqueVarying: return ado::LongVarBinary;
     default: return ado::VarChar;
     }
 }
