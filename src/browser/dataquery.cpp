@@ -43,6 +43,13 @@ DataQuery buildDataQuery(const QString &table, const QStringList &columns,
         statement.chop(separator.size());
     statement += QStringLiteral(" FROM ") + table;
 
+    if (!options.objectIdFilter.isEmpty()) {
+        QString quoted = options.objectIdFilter;
+        quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
+        query.statement = statement + QStringLiteral(" WHERE objectid = '") + quoted
+                          + QLatin1Char('\'');
+        return query;
+    }
     const QString where = options.whereTabVisible ? trimmedClause(options.whereText) : QString();
     const QString orderBy =
         options.orderByTabVisible ? trimmedClause(options.orderByText) : QString();

@@ -14,6 +14,9 @@ struct DataQueryOptions {
     QString whereText;
     bool orderByTabVisible = false;
     QString orderByText;
+    // Set: only the row with this objectid, whatever the clause boxes say (a
+    // jump to a row the user's clauses or the row limit would hide).
+    QString objectIdFilter;
 };
 
 struct DataQuery {

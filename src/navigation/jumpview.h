@@ -26,7 +26,8 @@ public:
     // case), which shows that table; the list stays put when no row matches.
     virtual void showTable(const QString &name) = 0;
     // Selects the first data grid row whose "ObjectID" value equals the
-    // identifier (any letter case); the grid stays as loaded when none does.
+    // identifier (any letter case), loading it when the rows shown do not
+    // hold it; says so when the table has no such row.
     virtual void showRow(const QString &objectId) = 0;
 
     virtual void setBackEnabled(bool enabled) = 0;

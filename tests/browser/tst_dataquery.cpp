@@ -19,6 +19,7 @@ struct Flags {
     bool unique = true;
     bool whereTab = true;
     bool orderByTab = true;
+    QString objectId;
 };
 
 void DataQueryTest::statement_data()
@@ -31,6 +32,7 @@ void DataQueryTest::statement_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("orderByTab");
     QTest::addColumn<QString>("orderBy");
+    QTest::addColumn<QString>("objectId");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("locked");
 
@@ -39,8 +41,8 @@ void DataQueryTest::statement_data()
                         const QString &where, const QString &orderBy, const QString &expected,
                         int locked) {
         QTest::newRow(name) << columns << flags.all << flags.alias << flags.unique
-                            << flags.whereTab << where << flags.orderByTab << orderBy << expected
-                            << locked;
+                            << flags.whereTab << where << flags.orderByTab << orderBy
+                            << flags.objectId << expected << locked;
     };
 
     row("both locks, top 100, where", example, {}, "x > 1", "",
@@ -71,6 +73,10 @@ void DataQueryTest::statement_data()
         "SELECT FIRST 100  FROM vw_thing", 0);
     row("no columns, all rows", QStringList{}, {.all = true}, "", "",
         "SELECT  FROM vw_thing", 0);
+    row("one object replaces the clauses", example, {.objectId = "ab-12"}, "x > 1", "x",
+        "SELECT FIRST 100 Alias, objectid, x, y FROM vw_thing WHERE objectid = 'ab-12'", 2);
+    row("one object, quotes doubled", example, {.all = true, .objectId = "a'b"}, "", "",
+        "SELECT Alias, objectid, x, y FROM vw_thing WHERE objectid = 'a''b'", 2);
 }
 
 void DataQueryTest::statement()
@@ -83,6 +89,7 @@ void DataQueryTest::statement()
     QFETCH(QString, where);
     QFETCH(bool, orderByTab);
     QFETCH(QString, orderBy);
+    QFETCH(QString, objectId);
     QFETCH(QString, expected);
     QFETCH(int, locked);
 
@@ -94,6 +101,7 @@ void DataQueryTest::statement()
     options.whereText = where;
     options.orderByTabVisible = orderByTab;
     options.orderByText = orderBy;
+    options.objectIdFilter = objectId;
     const browser::DataQuery query =
         browser::buildDataQuery(QStringLiteral("vw_thing"), columns, options);
     QCOMPARE(query.statement, expected);

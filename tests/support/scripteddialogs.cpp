@@ -95,9 +95,17 @@ QString ScriptedDialogs::kindName(Kind kind)
     return {};
 }
 
+void ScriptedDialogs::record(const Shown &shown)
+{
+    beforeShowing();
+    if (watcher_)
+        watcher_(shown);
+    shown_.append(shown);
+}
+
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const Shown &shown)
 {
-    shown_.append(shown);
+    record(shown);
     const QString what = kindName(shown.kind) + QStringLiteral(" \"") + shown.text
                          + QStringLiteral("\"");
     if (answers_.empty()) {
@@ -120,7 +128,7 @@ std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(const Shown &shown)
 
 void ScriptedDialogs::message(const QString &text, const QString &title)
 {
-    shown_.append({Kind::Message, title, text});
+    record({Kind::Message, title, text});
 }
 
 bool ScriptedDialogs::questionYesNo(const QString &text, const QString &title)

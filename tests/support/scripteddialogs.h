@@ -53,6 +53,9 @@ public:
     // True when every queued answer was used.
     bool allAnswered() const { return answers_.empty(); }
     void clear();
+    // Called as each dialog shows, after the program's own preparation, to look
+    // at the screen as the user would see it behind the dialog.
+    void setWatcher(std::function<void(const Shown &)> watcher) { watcher_ = std::move(watcher); }
 
     void message(const QString &text, const QString &title = {}) override;
     bool questionYesNo(const QString &text, const QString &title = {}) override;
@@ -71,10 +74,12 @@ private:
         bool accepted;
         QString text;
     };
+    void record(const Shown &shown);
     std::optional<Answer> take(const Shown &shown);
     std::optional<QString> fileAnswer(Kind kind, const ui::FileRequest &request);
 
     Failure failure_;
+    std::function<void(const Shown &)> watcher_;
     QList<Shown> shown_;
     std::deque<Answer> answers_;
 };

@@ -23,7 +23,7 @@ struct Application::State {
           settings(setup.settingsFile), paths(setup.paths), commandLine(setup.commandLine)
     {
         if (!setup.dialogs)
-            ownDialogs = std::make_unique<ui::WidgetDialogs>();
+            ownDialogs = std::make_unique<ui::WidgetDialogs>(nullptr, QStringLiteral("Kaskel"));
         dialogs = setup.dialogs ? setup.dialogs : ownDialogs.get();
         storeNotices = std::make_unique<StoreNotices>(*dialogs);
         registry.store().setObserver(

@@ -4,8 +4,10 @@
 #include "app/mainsettings.h"
 #include "app/session.h"
 #include "app/twips.h"
+#include "app/windowplace.h"
 #include "app/windows/frmremoteconnection.h"
 #include "app/windows/frmsplashscreen.h"
+#include "app/windows/mainkeys.h"
 #include "app/windows/sessionmenus.h"
 #include "app/windows/splitterbar.h"
 #include "browser/windows/databasecatalog.h"
@@ -26,6 +28,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -47,6 +50,9 @@ frmMain::frmMain(MainServices services, QWidget *parent)
     controls_ = MainControls::build(*this, *area);
     setStatusBar(controls_.StatusBar1);
     splash_ = new frmSplashScreen(this);
+    // A message must not sit behind the "please wait" window or under the
+    // hourglass: both end before any dialog shows.
+    services_.dialogs.setBeforeShowing([this] { endWait(); });
     const MainWindowParts parts{*this, services_, controls_, menus_, *splash_};
     dataView_ = std::make_unique<browser::TableDataView>(parts);
     catalog_ = std::make_unique<browser::DatabaseCatalog>(parts, *dataView_);
@@ -55,6 +61,7 @@ frmMain::frmMain(MainServices services, QWidget *parent)
     connect(dataView_.get(), &browser::TableDataView::dataGridRefilled, this,
             &frmMain::dataGridRefilled);
     gridExport_ = std::make_unique<browser::GridExport>(*controls_.gridData, services_.dialogs);
+    bindMainKeys(*this, controls_, *dataView_);
     connectNavigation();
 
     const double dpiX = logicalDpiX();
@@ -79,7 +86,17 @@ frmMain::frmMain(MainServices services, QWidget *parent)
             [this] { controls_.cmdApplyOrderBy->setEnabled(true); });
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    services_.dialogs.setBeforeShowing({});
+}
+
+void frmMain::endWait()
+{
+    splash_->close();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+}
 
 void frmMain::connectMenus()
 {
@@ -104,7 +121,10 @@ void frmMain::connectNavigation()
                                         bool reconnect = false;
                                         InitalizeDB(reconnect);
                                     },
-                                    [this] { dataView_->forgetColumnRow(); }});
+                                    [this] { dataView_->forgetColumnRow(); },
+                                    [this](const QString &objectId) {
+                                        return dataView_->showObjectOnly(objectId);
+                                    }});
     connect(this, &frmMain::databaseInitialised, navigation_.get(),
             &navigation::MainNavigation::databaseInitialised);
     connect(this, &frmMain::dataGridRefilled, navigation_.get(),
@@ -223,9 +243,17 @@ void frmMain::LoadSettings()
     current.splitterTop = splitterTop_;
     const MainSettings s = loadMainSettings(services_.settings, current);
 
-    move(twipsToPixels(s.left, dpiX), twipsToPixels(s.top, dpiY));
-    resize(twipsToPixels(s.width, dpiX), twipsToPixels(s.height, dpiY));
-    splitterTop_ = int(std::lround(s.splitterTop));
+    // The place was saved on the screens of that day, maybe at another scale.
+    QList<QRect> screens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        screens << screen->availableGeometry();
+    const QRect place = fitToScreens(QRect(twipsToPixels(s.left, dpiX), twipsToPixels(s.top, dpiY),
+                                           twipsToPixels(s.width, dpiX),
+                                           twipsToPixels(s.height, dpiY)),
+                                     screens);
+    move(place.topLeft());
+    resize(place.size());
+    splitterTop_ = splitterWanted_ = int(std::lround(s.splitterTop));
     Session &session = services_.session;
     session.setTableMode(s.useTables ? TableMode::Tables : TableMode::Views);
     session.setOption(ViewOption::LockAliasColumn, s.lockAlias);
@@ -249,7 +277,7 @@ void frmMain::SaveSettings()
     s.top = pixelsToTwips(y(), dpiY);
     s.width = pixelsToTwips(width(), dpiX);
     s.height = pixelsToTwips(height(), dpiY);
-    s.splitterTop = splitterTop_;
+    s.splitterTop = splitterWanted_;
     const Session &session = services_.session;
     s.useTables = session.tableMode() == TableMode::Tables;
     s.lockAlias = session.option(ViewOption::LockAliasColumn);
@@ -304,7 +332,7 @@ void frmMain::Form_Resize()
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     layout_ = layoutMainWindow(int(pixelsToTwips(area->width(), dpiX)),
-                               int(pixelsToTwips(area->height(), dpiY)), splitterTop_);
+                               int(pixelsToTwips(area->height(), dpiY)), splitterWanted_);
     splitterTop_ = layout_.splitterTop;
 
     controls_.gridTables->setGeometry(toPixels(layout_.gridTables));
@@ -366,7 +394,7 @@ void frmMain::moveSplitterBy(int offsetTwips)
     const int top = splitterTopAfterDrag(splitterTop_, offsetTwips, windowHeight);
     if (top == splitterTop_)
         return;
-    splitterTop_ = top;
+    splitterTop_ = splitterWanted_ = top;
     Form_Resize();
 }
 

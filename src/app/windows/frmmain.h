@@ -63,9 +63,11 @@ public:
     frmSplashScreen &splash() { return *splash_; }
     const ProductSwitches &switches() const { return switches_; }
 
-    // The splitter's top in twips.
+    // The splitter's top in twips, as shown.
     int splitterTop() const { return splitterTop_; }
     void moveSplitterBy(int offsetTwips);
+    // Takes the "please wait" window and the hourglass down, whoever put them up.
+    void endWait();
 
 signals:
     // ExitProgram has saved the settings and closed the record sets; the
@@ -109,7 +111,10 @@ private:
     std::unique_ptr<navigation::MainNavigation> navigation_;
     ProductSwitches switches_;
     MainLayout layout_;
+    // The splitter's top as shown, and where the user put it: a window made
+    // too small pushes it up, and growing again brings it back.
     int splitterTop_ = 2500;
+    int splitterWanted_ = 2500;
     int blinkTicks_ = 0;
     bool ended_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace app {
@@ -104,6 +105,20 @@ frmRemoteConnection::frmRemoteConnection(LoginServices services, QWidget *parent
     connect(cmdCancel_, &QPushButton::clicked, this, &frmRemoteConnection::cmdCancel_Click);
     connect(cmdHelp_, &QPushButton::clicked, this, [this] { services_.showHelp(); });
     connect(txtServer_, &QComboBox::activated, this, &frmRemoteConnection::txtServer_Click);
+
+    // The keys of a dialog: Enter presses the focused button, else OK; Escape cancels.
+    const auto pressEnter = [this] {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        (focused ? focused : cmdConnect_)->click();
+    };
+    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, pressEnter);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, cmdCancel_,
+            &QPushButton::click);
+    const QList<QWidget *> tabOrder{txtServer_, txtPort_,    txtLogin_, txtPassword_,
+                                    cmdConnect_, cmdCancel_, cmdHelp_};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 frmRemoteConnection::~frmRemoteConnection() = default;

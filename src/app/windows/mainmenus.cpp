@@ -50,46 +50,46 @@ MainMenus MainMenus::build(QMainWindow &window)
 {
     MainMenus m;
     m.mnuGridDataPopup = menu(&window, "mnuGridDataPopup", QString());
-    m.mnuCopy = item(m.mnuGridDataPopup, "mnuCopy", "Copy", notYet);
-    m.mnuJump = item(m.mnuGridDataPopup, "mnuJump", "Jump to this object", notYet);
+    m.mnuCopy = item(m.mnuGridDataPopup, "mnuCopy", "&Copy", notYet);
+    m.mnuJump = item(m.mnuGridDataPopup, "mnuJump", "&Jump to this object", notYet);
     separator(m.mnuGridDataPopup, "seperator9");
     m.mnuExportEntireGrid = item(m.mnuGridDataPopup, "mnuExportEntireGrid",
-                                 "Export entire grid data to CSV file", notYet);
+                                 "Export &entire grid data to CSV file", notYet);
     m.mnuExportVisibleRows = item(m.mnuGridDataPopup, "mnuExportVisibleRows",
-                                  "Export only visible rows to CSV file", notYet);
+                                  "Export only &visible rows to CSV file", notYet);
 
     QMenuBar *bar = window.menuBar();
-    m.mnuFile = menu(bar, "mnuFile", "File");
+    m.mnuFile = menu(bar, "mnuFile", "&File");
     m.mnuFindValueinOrviaDirDB =
-        item(m.mnuFile, "mnuFindValueinOrviaDirDB", "Find value in current DB tables", notYet);
+        item(m.mnuFile, "mnuFindValueinOrviaDirDB", "&Find value in current DB tables", notYet);
     separator(m.mnuFile, "seperator4");
     m.mnuExportGridToCSVFile =
-        item(m.mnuFile, "mnuExportGridToCSVFile", "Export entire grid data to CSV file", notYet);
+        item(m.mnuFile, "mnuExportGridToCSVFile", "Export &entire grid data to CSV file", notYet);
     m.mnuExportGridToCSVFile->setShortcut(Qt::Key_F8);
     m.mnuExportVisibleRowsToCSV =
-        item(m.mnuFile, "mnuExportVisibleRowsToCSV", "Export visible rows to CSV file ", notYet);
+        item(m.mnuFile, "mnuExportVisibleRowsToCSV", "Export &visible rows to CSV file ", notYet);
     m.mnuExportVisibleRowsToCSV->setShortcut(Qt::Key_F9);
     separator(m.mnuFile, "seperator74");
     m.mnuFetchDataDictionary =
-        item(m.mnuFile, "mnuFetchDataDictionary", "Fetch data dictionary", notYet);
+        item(m.mnuFile, "mnuFetchDataDictionary", "Fetch &data dictionary", notYet);
     m.seperatorDD = separator(m.mnuFile, "seperatorDD");
-    m.mnuExit = item(m.mnuFile, "mnuExit", "Exit");
+    m.mnuExit = item(m.mnuFile, "mnuExit", "E&xit");
     bar->addMenu(m.mnuFile);
 
-    m.mnuView = menu(bar, "mnuView", "View");
-    m.mnuStoredProcs = item(m.mnuView, "mnuStoredProcs", "Stored Procedures", notYet);
-    m.mnuQueryBuilder = item(m.mnuView, "mnuQueryBuilder", "Query Builder", notYet);
+    m.mnuView = menu(bar, "mnuView", "&View");
+    m.mnuStoredProcs = item(m.mnuView, "mnuStoredProcs", "&Stored Procedures", notYet);
+    m.mnuQueryBuilder = item(m.mnuView, "mnuQueryBuilder", "&Query Builder", notYet);
     m.mnuOrviaConfigurationTree =
-        item(m.mnuView, "mnuOrviaConfigurationTree", "Configuration Tree", notYet);
-    m.mnuObjectView = item(m.mnuView, "mnuObjectView", "Object View", notYet);
-    m.mnuSearchSpaces = item(m.mnuView, "mnuSearchSpaces", "Search Spaces", notYet);
-    m.mnuExamineViewSource = item(m.mnuView, "mnuExamineViewSource", "Examine View Source", notYet);
+        item(m.mnuView, "mnuOrviaConfigurationTree", "&Configuration Tree", notYet);
+    m.mnuObjectView = item(m.mnuView, "mnuObjectView", "&Object View", notYet);
+    m.mnuSearchSpaces = item(m.mnuView, "mnuSearchSpaces", "Search S&paces", notYet);
+    m.mnuExamineViewSource = item(m.mnuView, "mnuExamineViewSource", "&Examine View Source", notYet);
     separator(m.mnuView, "seperator81");
-    m.mnuRefresh = item(m.mnuView, "mnuRefresh", "Refresh", notYet);
+    m.mnuRefresh = item(m.mnuView, "mnuRefresh", "&Refresh", notYet);
     m.mnuRefresh->setShortcut(Qt::Key_F5);
     bar->addMenu(m.mnuView);
 
-    m.mnuDatabase = menu(bar, "mnuDatabase", "Database");
+    m.mnuDatabase = menu(bar, "mnuDatabase", "&Database");
     for (const dictionary::DatabaseInfo &info : dictionary::databaseList()) {
         if (info.systemDatabase && !m.seperatorSys) {
             m.seperatorSys = separator(m.mnuDatabase, "seperatorSys");
@@ -104,37 +104,37 @@ MainMenus MainMenus::build(QMainWindow &window)
     }
     bar->addMenu(m.mnuDatabase);
 
-    m.mnuOptions = menu(bar, "mnuOptions", "Options");
-    m.mnuUseTables = checkItem(m.mnuOptions, "mnuUseTables", "Use Tables", true);
-    m.mnuUseViews = checkItem(m.mnuOptions, "mnuUseViews", "Use Views", false);
+    m.mnuOptions = menu(bar, "mnuOptions", "&Options");
+    m.mnuUseTables = checkItem(m.mnuOptions, "mnuUseTables", "Use &Tables", true);
+    m.mnuUseViews = checkItem(m.mnuOptions, "mnuUseViews", "Use &Views", false);
     separator(m.mnuOptions, "seperator3");
     m.mnuLockAliasColumn =
-        checkItem(m.mnuOptions, "mnuLockAliasColumn", "Lock alias column to left", true);
+        checkItem(m.mnuOptions, "mnuLockAliasColumn", "Lock &alias column to left", true);
     m.mnuLockUniqueColumn =
-        checkItem(m.mnuOptions, "mnuLockUniqueColumn", "Lock unique ID column to left", true);
+        checkItem(m.mnuOptions, "mnuLockUniqueColumn", "Lock &unique ID column to left", true);
     separator(m.mnuOptions, "seperator2");
     m.mnuShowObjectIDInToolTip = checkItem(m.mnuOptions, "mnuShowObjectIDInToolTip",
-                                           "Show ObjectID data in tooltip text", true);
+                                           "Show &ObjectID data in tooltip text", true);
     m.mnuShowWhereClause =
-        checkItem(m.mnuOptions, "mnuShowWhereClause", "Show WHERE clause option", false);
+        checkItem(m.mnuOptions, "mnuShowWhereClause", "Show &WHERE clause option", false);
     separator(m.mnuOptions, "seperator5");
-    m.mnuShowDataAll = checkItem(m.mnuOptions, "mnuShowDataAll", "Show all data", false);
+    m.mnuShowDataAll = checkItem(m.mnuOptions, "mnuShowDataAll", "Show all &data", false);
     m.mnuShowDataTop100 = checkItem(m.mnuOptions, "mnuShowDataTop100",
-                                    "Limit data to top 100 rows only", true);
+                                    "&Limit data to top 100 rows only", true);
     separator(m.mnuOptions, "seperator6");
-    m.mnuAlwaysOnTop = checkItem(m.mnuOptions, "mnuAlwaysOnTop", "Always on top", false);
-    m.mnuDumpTables = item(m.mnuOptions, "mnuDumpTables", "Dump Tables", notYet);
+    m.mnuAlwaysOnTop = checkItem(m.mnuOptions, "mnuAlwaysOnTop", "Always on to&p", false);
+    m.mnuDumpTables = item(m.mnuOptions, "mnuDumpTables", "Du&mp Tables", notYet);
     m.mnuDumpTables->setVisible(false);
     bar->addMenu(m.mnuOptions);
 
-    m.mnuHelpMenu = menu(bar, "Help", "Help");
-    m.mnuHelp = item(m.mnuHelpMenu, "mnuHelp", "Help", notYet);
+    m.mnuHelpMenu = menu(bar, "Help", "&Help");
+    m.mnuHelp = item(m.mnuHelpMenu, "mnuHelp", "&Help", notYet);
     separator(m.mnuHelpMenu, "seperator");
-    m.mnuAbout = item(m.mnuHelpMenu, "mnuAbout", "About", notYet);
+    m.mnuAbout = item(m.mnuHelpMenu, "mnuAbout", "&About", notYet);
     m.mnuCheckForUpdatedVersion =
-        item(m.mnuHelpMenu, "mnuCheckForUpdatedVersion", "Check for updated version", notYet);
+        item(m.mnuHelpMenu, "mnuCheckForUpdatedVersion", "Check for &updated version", notYet);
     m.mnuConnectionInfo =
-        item(m.mnuHelpMenu, "mnuConnectionInfo", "Current connection information", notYet);
+        item(m.mnuHelpMenu, "mnuConnectionInfo", "Current &connection information", notYet);
     bar->addMenu(m.mnuHelpMenu);
     return m;
 }

@@ -20,12 +20,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+
+#include <utility>
 
 namespace browser {
 
@@ -36,10 +39,13 @@ using app::ViewOption;
 TableDataView::TableDataView(const app::MainWindowParts &parts, QObject *parent)
     : QObject(parent), parts_(parts),
       clauseFiles_(parts.services.paths.whereFilesDir(), parts.services.paths.orderByFilesDir()),
-      edits_(*parts.controls.gridData, parts.services.session.cnMain, parts.services.dialogs)
+      edits_(*parts.controls.gridData, parts.services.session.cnMain, parts.services.dialogs),
+      status_(*parts.controls.StatusBar1)
 {
     const MainControls &c = parts_.controls;
     const app::MainMenus &m = parts_.menus;
+    // The rows shown, in another order; the statement stays as it is.
+    c.gridData->setSortOnHeaderClick(true);
     connect(c.gridColumns, &ui::Grid::click, this, &TableDataView::strFetchColumnDescription);
     connect(c.gridColumns, &ui::Grid::rowColChange, this,
             &TableDataView::gridColumns_RowColChange);
@@ -89,6 +95,7 @@ void TableDataView::UpdateTableInformation(bool &newTable)
         return;
     strLastTable = table;
     strLastDatabase = session.strDatabase;
+    objectFilter_ = std::exchange(pendingObjectFilter_, QString());
 
     const app::WaitIndicator wait(parts_, !parts_.splash.isVisible());
     ui::Grid &data = *parts_.controls.gridData;
@@ -107,13 +114,14 @@ void TableDataView::UpdateTableInformation(bool &newTable)
         }
     }
     if (session.option(ViewOption::ShowWhereClause)) {
-        loadStickyClause(clause(ClauseKind::Where));
-        loadStickyClause(clause(ClauseKind::OrderBy));
+        loadStickyClause(clause(ClauseKind::Where), newTable);
+        loadStickyClause(clause(ClauseKind::OrderBy), newTable);
     }
     showTableInformation(table);
     const QStringList columns = showColumnList(tabid);
     showData(table, columns);
     strFetchColumnDescription();
+    showStatus();
 }
 
 void TableDataView::showTableInformation(const QString &table)
@@ -167,8 +175,13 @@ void TableDataView::showData(const QString &table, const QStringList &columns)
     options.whereText = c.txtWhere->toPlainText();
     options.orderByTabVisible = c.tabInfo->isTabVisible(MainControls::orderByTab);
     options.orderByText = c.txtOrderBy->toPlainText();
+    options.objectIdFilter = objectFilter_;
     const DataQuery query = buildDataQuery(table, columns, options);
     lockedColumnCount_ = query.lockedColumnCount;
+    whereInForce_ = options.whereTabVisible ? trimmedClause(options.whereText) : QString();
+    orderByInForce_ = options.orderByTabVisible ? trimmedClause(options.orderByText) : QString();
+    QElapsedTimer loading;
+    loading.start();
 
     const bool editable = session.tableMode() == app::TableMode::Tables && session.bEditMode;
     ui::Grid &data = *c.gridData;
@@ -194,6 +207,7 @@ void TableDataView::showData(const QString &table, const QStringList &columns)
     } catch (const platform::Error &) {
         // The rows read so far stay.
     }
+    loadMilliseconds_ = loading.elapsed();
     emit dataGridRefilled();
     showRowCount();
     data.setFrozenCols(tableData_ ? lockedColumnCount_ : 0);
@@ -204,6 +218,36 @@ void TableDataView::showData(const QString &table, const QStringList &columns)
 void TableDataView::showRowCount()
 {
     parts_.controls.txtRows->setText(QString::number(parts_.controls.gridData->rows() - 1));
+}
+
+bool TableDataView::isKept(ClauseKind kind, const QString &clause) const
+{
+    const dictionary::DatabaseInfo *database = parts_.services.session.database();
+    if (clause.isEmpty() || !database || database->stickyClausePrefix.isEmpty())
+        return false;
+    const std::optional<QString> kept =
+        clauseFiles_.load(kind, database->stickyClausePrefix, strLastTable);
+    return kept && trimmedClause(*kept) == clause;
+}
+
+void TableDataView::showStatus()
+{
+    const Session &session = parts_.services.session;
+    StatusFacts facts;
+    const dictionary::DatabaseInfo *database = session.database();
+    facts.database = database ? database->caption : session.strDatabase;
+    facts.table = strLastTable;
+    facts.views = session.tableMode() == app::TableMode::Views;
+    facts.rows = parts_.controls.gridData->rows() - 1;
+    facts.firstHundredOnly = !session.option(ViewOption::ShowDataAll);
+    facts.where = whereInForce_;
+    facts.whereSticky = isKept(ClauseKind::Where, whereInForce_);
+    facts.orderBy = orderByInForce_;
+    facts.orderBySticky = isKept(ClauseKind::OrderBy, orderByInForce_);
+    facts.objectId = objectFilter_;
+    facts.refused = !strLastTable.isEmpty() && !tableData_;
+    facts.loadMilliseconds = loadMilliseconds_;
+    status_.show(facts);
 }
 
 void TableDataView::strFetchColumnDescription()
@@ -251,6 +295,13 @@ void TableDataView::clear()
     parts_.controls.txtRows->clear();
     nodeCurrentTable_ = xml::Node();
     lockedColumnCount_ = 0;
+    tableData_.reset();
+    strLastTable.clear();
+    whereInForce_.clear();
+    orderByInForce_.clear();
+    objectFilter_.clear();
+    loadMilliseconds_ = -1;
+    showStatus();
 }
 
 std::optional<QString> TableDataView::clausePrefix(ClauseKind kind) const
@@ -263,30 +314,42 @@ std::optional<QString> TableDataView::clausePrefix(ClauseKind kind) const
     return database->stickyClausePrefix;
 }
 
-void TableDataView::loadStickyClause(const Clause &clause)
+void TableDataView::loadStickyClause(const Clause &clause, bool refill)
 {
+    bool kept = false;
     if (const std::optional<QString> prefix = clausePrefix(clause.kind)) {
-        if (const std::optional<QString> text = clauseFiles_.load(clause.kind, *prefix, strLastTable))
+        const std::optional<QString> text = clauseFiles_.load(clause.kind, *prefix, strLastTable);
+        kept = text.has_value();
+        if (text && refill)
             clause.text->setPlainText(*text);
     }
     clause.apply->setEnabled(false);
-    clause.sticky->setChecked(!clause.text->toPlainText().isEmpty());
+    // Whether a clause is kept, not whether one is typed: an applied clause
+    // that was not made sticky must not look as if it were.
+    clause.sticky->setChecked(kept);
 }
 
 void TableDataView::applyClause(const Clause &clause)
 {
     const QString text = clause.text->toPlainText();
-    if (!clause.sticky->isChecked() || trimmedClause(text).isEmpty()) {
+    const bool keep = clause.sticky->isChecked() && !trimmedClause(text).isEmpty();
+    const QString table = strLastTable;
+    if (!keep) {
         if (const std::optional<QString> prefix = clausePrefix(clause.kind))
-            clauseFiles_.remove(clause.kind, *prefix, strLastTable);
+            clauseFiles_.remove(clause.kind, *prefix, table);
         clause.sticky->setChecked(false);
-    } else if (const std::optional<QString> prefix = clausePrefix(clause.kind)) {
-        clauseFiles_.save(clause.kind, *prefix, strLastTable, text);
     }
     clause.apply->setEnabled(false);
     strLastTable.clear();
     bool newTable = false;
     UpdateTableInformation(newTable);
+    // Kept only once the server took it: a refused clause saved as sticky
+    // would make the table fail every time it is shown.
+    if (!keep || !tableData_)
+        return;
+    if (const std::optional<QString> prefix = clausePrefix(clause.kind))
+        clause.sticky->setChecked(clauseFiles_.save(clause.kind, *prefix, table, text));
+    showStatus();
 }
 
 void TableDataView::clearClause(const Clause &clause)
@@ -319,13 +382,19 @@ void TableDataView::chkStickOrderBy_Click() { stickyClicked(clause(ClauseKind::O
 
 void TableDataView::mnuRefresh_Click()
 {
+    if (!tableData_) {
+        // The last statement failed and left nothing to re-query: it runs again.
+        showAgain(false);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QElapsedTimer loading;
+    loading.start();
     try {
-        if (!tableData_)
-            throw db::Error::closed();
         tableData_->requery();
         LoadGridFromRecordset(*parts_.controls.gridData, tableData_.get());
         parts_.controls.gridData->setFrozenCols(lockedColumnCount_);
+        loadMilliseconds_ = loading.elapsed();
     } catch (const platform::Error &error) {
         parts_.services.dialogs.message(app::maskPasswords(platform::trappedErrorText(
             error.number(), error.description(), QStringLiteral("mnuRefresh_Click"),
@@ -334,26 +403,37 @@ void TableDataView::mnuRefresh_Click()
     emit dataGridRefilled();
     // The count follows the rows now shown, not those of the last selection.
     showRowCount();
+    showStatus();
     QApplication::restoreOverrideCursor();
 }
 
-void TableDataView::showAgain()
+void TableDataView::showAgain(bool newTable)
 {
     forgetShownTable();
-    bool newTable = true;
     UpdateTableInformation(newTable);
+}
+
+bool TableDataView::showObjectOnly(const QString &objectId)
+{
+    pendingObjectFilter_ = objectId;
+    showAgain(false);
+    pendingObjectFilter_.clear();
+    if (tableData_ && parts_.controls.gridData->rows() > 1)
+        return true;
+    showAgain(false);
+    return false;
 }
 
 void TableDataView::mnuShowData_Click()
 {
     parts_.controls.lblMaxRowsWarning->setVisible(
         !parts_.services.session.option(ViewOption::ShowDataAll));
-    showAgain();
+    showAgain(true);
 }
 
 void TableDataView::mnuLockColumn_Click()
 {
-    showAgain();
+    showAgain(true);
 }
 
 } // namespace browser

@@ -3,6 +3,7 @@
 #include "app/windows/mainwindowparts.h"
 #include "browser/stickyclauses.h"
 #include "browser/windows/datagridedits.h"
+#include "browser/windows/datastatusbar.h"
 #include "platform/xml/node.h"
 
 #include <QObject>
@@ -38,6 +39,12 @@ public:
     void UpdateTableInformation(bool &newTable);
     // The next UpdateTableInformation shows the table even if it is the same.
     void forgetShownTable() { strLastTable.clear(); }
+    // Shows only the row of the shown table with this objectid, whatever the
+    // clauses and the row limit would hide; false when the table holds no such
+    // row, and then the table is shown again as before.
+    bool showObjectOnly(const QString &objectId);
+    // The objectid the rows shown are limited to; empty for the usual rows.
+    const QString &objectFilter() const { return objectFilter_; }
     // The next row change of the column list describes its column even if
     // the row is the one described last.
     void forgetColumnRow() { lastColumnRow_ = -1; }
@@ -85,23 +92,36 @@ private:
     // The sticky-file prefix of the current database; after the message for a
     // system database, nothing.
     std::optional<QString> clausePrefix(ClauseKind kind) const;
-    void loadStickyClause(const Clause &clause);
+    // Ticks the sticky box exactly when the table has a clause file; with
+    // `refill`, the box takes the file's text.
+    void loadStickyClause(const Clause &clause, bool refill);
     void applyClause(const Clause &clause);
     void clearClause(const Clause &clause);
     void stickyClicked(const Clause &clause);
-    void showAgain();
+    void showAgain(bool newTable);
     void showTableInformation(const QString &table);
     QStringList showColumnList(const QString &tabid);
     void showData(const QString &table, const QStringList &columns);
     void showRowCount();
+    // Tells the status bar what the rows on screen are.
+    void showStatus();
+    // Whether the clause in force is the one kept in the table's file.
+    bool isKept(ClauseKind kind, const QString &clause) const;
     void gridColumns_RowColChange();
 
     app::MainWindowParts parts_;
     StickyClauseFiles clauseFiles_;
     DataGridEdits edits_;
+    DataStatusBar status_;
     std::unique_ptr<db::Recordset> columnList_;
     std::unique_ptr<db::Recordset> tableData_;
     xml::Node nodeCurrentTable_;
+    QString pendingObjectFilter_;
+    QString objectFilter_;
+    // The clauses the rows on screen were read with, and how long that took.
+    QString whereInForce_;
+    QString orderByInForce_;
+    qint64 loadMilliseconds_ = -1;
     int lockedColumnCount_ = 0;
     int lastColumnRow_ = -1;
 };

@@ -212,6 +212,7 @@ void MainNavigation::showTable(const QString &name)
     ui::Grid &tables = *controls_.gridTables;
     const int column = tableNameColumn(tables);
     const int row = rowOf(tables, column, name);
+    targetShown_ = row >= 0;
     if (row >= 0)
         selectRow(tables, row, column);
 }
@@ -219,12 +220,26 @@ void MainNavigation::showTable(const QString &name)
 void MainNavigation::showRow(const QString &objectId)
 {
     ui::Grid &grid = *controls_.gridData;
-    const int column = columnOf(grid, u"ObjectID"_s);
+    int column = columnOf(grid, u"ObjectID"_s);
     if (column < 0)
         return;
-    const int row = rowOf(grid, column, objectId);
-    if (row >= 0)
+    int row = rowOf(grid, column, objectId);
+    // A target table missing from the list leaves the rows of another table:
+    // the identifier is only looked for among them.
+    if (row < 0 && !targetShown_)
+        return;
+    // The row limit or the user's clauses hide the row: the table is shown
+    // with that row alone rather than leaving another row selected.
+    if (row < 0 && hooks_.showObjectOnly && hooks_.showObjectOnly(objectId)) {
+        column = columnOf(grid, u"ObjectID"_s);
+        row = column >= 0 ? rowOf(grid, column, objectId) : -1;
+    }
+    if (row >= 0) {
         selectRow(grid, row, column);
+        return;
+    }
+    dialogs_.message(tr("There is no row with the ObjectID %1 in %2.")
+                         .arg(objectId, currentTableName()));
 }
 
 void MainNavigation::setBackEnabled(bool enabled)

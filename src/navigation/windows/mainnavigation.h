@@ -34,6 +34,9 @@ struct NavigationHooks {
     std::function<void()> reinitialiseTableList;
     // Makes the column description refresh on the next column list event.
     std::function<void()> refreshColumnDescription;
+    // Shows only the row with this objectid of the table shown; false when
+    // the table holds none.
+    std::function<bool(const QString &)> showObjectOnly;
 };
 
 // The main window's side of the object navigation: the hover over the data
@@ -94,6 +97,8 @@ private:
     JumpState jump_;
     Hover hover_;
     ui::cTooltip tooltip_;
+    // Whether the last jump found its table in the list.
+    bool targetShown_ = true;
 };
 
 } // namespace navigation

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace ui {
@@ -37,6 +38,20 @@ public:
     // The chosen path, or nothing when cancelled.
     virtual std::optional<QString> openFile(const FileRequest &request) = 0;
     virtual std::optional<QString> saveFile(const FileRequest &request) = 0;
+
+    // Runs before any dialog shows: whoever keeps a "please wait" window or a
+    // busy pointer up ends it here, so no box appears behind or under either.
+    void setBeforeShowing(std::function<void()> hook) { beforeShowing_ = std::move(hook); }
+
+protected:
+    void beforeShowing() const
+    {
+        if (beforeShowing_)
+            beforeShowing_();
+    }
+
+private:
+    std::function<void()> beforeShowing_;
 };
 
 } // namespace ui

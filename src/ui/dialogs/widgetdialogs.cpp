@@ -10,16 +10,11 @@ namespace ui {
 
 namespace {
 
-QString titleOr(const QString &title)
-{
-    return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title;
-}
-
 QMessageBox::StandardButton ask(QWidget *parent, const QString &text, const QString &title,
                                 QMessageBox::StandardButtons buttons,
                                 QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::NoIcon, titleOr(title), text, buttons, parent);
+    QMessageBox box(QMessageBox::NoIcon, title, text, buttons, parent);
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -40,28 +35,42 @@ std::optional<QString> chosen(const QString &path)
 
 } // namespace
 
-WidgetDialogs::WidgetDialogs(QWidget *parent) : parent_(parent) {}
+WidgetDialogs::WidgetDialogs(QWidget *parent, QString programTitle)
+    : parent_(parent), programTitle_(std::move(programTitle))
+{
+}
+
+QString WidgetDialogs::titleOr(const QString &title) const
+{
+    if (!title.isEmpty())
+        return title;
+    return programTitle_.isEmpty() ? QGuiApplication::applicationDisplayName() : programTitle_;
+}
 
 void WidgetDialogs::message(const QString &text, const QString &title)
 {
-    ask(parent_, text, title, QMessageBox::Ok, QMessageBox::Ok);
+    beforeShowing();
+    ask(parent_, text, titleOr(title), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool WidgetDialogs::questionYesNo(const QString &text, const QString &title)
 {
-    return ask(parent_, text, title, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+    beforeShowing();
+    return ask(parent_, text, titleOr(title), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
            == QMessageBox::Yes;
 }
 
 bool WidgetDialogs::questionOkCancel(const QString &text, const QString &title)
 {
-    return ask(parent_, text, title, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
+    beforeShowing();
+    return ask(parent_, text, titleOr(title), QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok)
            == QMessageBox::Ok;
 }
 
 std::optional<QString> WidgetDialogs::inputBox(const QString &prompt, const QString &title,
                                                const QString &defaultText)
 {
+    beforeShowing();
     bool accepted = false;
     const QString text = QInputDialog::getText(parent_, titleOr(title), prompt, QLineEdit::Normal,
                                                defaultText, &accepted);
@@ -72,12 +81,14 @@ std::optional<QString> WidgetDialogs::inputBox(const QString &prompt, const QStr
 
 std::optional<QString> WidgetDialogs::openFile(const FileRequest &request)
 {
+    beforeShowing();
     return chosen(QFileDialog::getOpenFileName(parent_, titleOr(request.title), startPath(request),
                                                request.filter));
 }
 
 std::optional<QString> WidgetDialogs::saveFile(const FileRequest &request)
 {
+    beforeShowing();
     QFileDialog::Options options;
     if (!request.confirmOverwrite)
         options |= QFileDialog::DontConfirmOverwrite;

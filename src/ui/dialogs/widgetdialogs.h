@@ -7,10 +7,11 @@
 
 namespace ui {
 
-// The dialogs as modal Qt widgets over a parent window.
+// The dialogs as modal Qt widgets over a parent window. A dialog without a
+// title of its own carries the program's title.
 class WidgetDialogs final : public Dialogs {
 public:
-    explicit WidgetDialogs(QWidget *parent = nullptr);
+    explicit WidgetDialogs(QWidget *parent = nullptr, QString programTitle = {});
 
     void setParent(QWidget *parent) { parent_ = parent; }
 
@@ -23,7 +24,10 @@ public:
     std::optional<QString> saveFile(const FileRequest &request) override;
 
 private:
+    QString titleOr(const QString &title) const;
+
     QPointer<QWidget> parent_;
+    QString programTitle_;
 };
 
 } // namespace ui

@@ -116,6 +116,14 @@ void CellStore::setRows(int rows)
     }
 }
 
+void CellStore::reorderRows(std::span<const int> order)
+{
+    std::vector<quint64> moved(locations_.size());
+    for (size_t row = 0; row < moved.size(); ++row)
+        moved[row] = locations_[size_t(order[row])];
+    locations_.swap(moved);
+}
+
 void CellStore::setCols(int cols)
 {
     cols = std::max(cols, 0);

@@ -33,6 +33,9 @@ public:
     void appendRow(std::span<const QByteArrayView> cells);
     // Exactly cols() entries.
     void rowTexts(int row, std::vector<QByteArrayView> &out) const;
+    // Puts the rows in a new order: row i becomes what row order[i] was.
+    // `order` holds every row exactly once.
+    void reorderRows(std::span<const int> order);
 
     // Bytes held in blocks, live or not; for checking compactness.
     qint64 allocatedBytes() const;

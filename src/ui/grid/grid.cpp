@@ -48,6 +48,11 @@ Grid::Grid(QWidget *parent)
     frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozen_->hide();
     setFocusProxy(main_);
+    // Tab leaves the grid for the next control instead of walking its cells;
+    // the pinned part is reached by the pointer and the arrow keys.
+    main_->setTabKeyNavigation(false);
+    frozen_->setTabKeyNavigation(false);
+    frozen_->setFocusPolicy(Qt::ClickFocus);
     model_->setRows(1);
 
     connect(main_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
@@ -89,6 +94,8 @@ int Grid::rows() const
 void Grid::setRows(int rows)
 {
     rows = std::max(rows, 0);
+    if (rows <= fixedRows())
+        forgetSort();
     {
         const QScopedValueRollback guard(syncing_, true);
         model_->setRows(rows);
@@ -105,6 +112,8 @@ int Grid::cols() const
 void Grid::setCols(int cols)
 {
     cols = std::max(cols, 0);
+    if (cols != this->cols())
+        forgetSort();
     {
         const QScopedValueRollback guard(syncing_, true);
         model_->setCols(cols);

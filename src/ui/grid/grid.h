@@ -12,6 +12,7 @@
 #include <vector>
 
 class QIODevice;
+class QMouseEvent;
 class QModelIndex;
 
 namespace db {
@@ -132,6 +133,18 @@ public:
     // Where a cell is drawn, in this widget's coordinates; empty when not in view.
     QRect cellRect(int row, int col) const;
 
+    // Reorders the data rows by the column's text: numbers by their value and
+    // before other text, other text without regard to letter case; rows with
+    // equal keys keep their order. The current cell stays with its row.
+    void sortRows(int col, Qt::SortOrder order);
+    // A click on a column's header sorts the rows by it, a second click on the
+    // same header the other way round. New rows (setRows to the fixed rows, or
+    // new columns) are in their own order again.
+    void setSortOnHeaderClick(bool on);
+    // The column the rows are sorted by; -1 while they are in their own order.
+    int sortCol() const { return sortCol_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+
     // Whether the user may edit cells (fixed cells never).
     bool isEditable() const;
     void setEditable(bool editable);
@@ -162,6 +175,8 @@ signals:
     // Set cancel to keep the cell as it is.
     void beforeEdit(int row, int col, bool &cancel);
     void afterEdit(int row, int col);
+    // The user clicked a column header (no drag, no resize).
+    void headerClicked(int col);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -178,6 +193,8 @@ private:
     void syncCurrent();
     void updateFrozenLayout();
     void trackMouse(QObject *watched, QPoint position);
+    void trackHeaderClick(QObject *watched, const QMouseEvent &mouse);
+    void forgetSort();
     bool crossPinnedEdge(QObject *watched, int key);
     GridView *viewOf(int col) const;
     int pinnedCols() const;
@@ -204,6 +221,13 @@ private:
     bool redraw_ = true;
     bool syncing_ = false; // current-cell moves that are ours, not the user's
     bool pressed_ = false;
+    // A press on a header, until its release tells whether it was a click.
+    QObject *headerPressed_ = nullptr;
+    QPoint headerPressPosition_;
+    int headerPressCol_ = -1;
+    bool sortOnHeaderClick_ = false;
+    int sortCol_ = -1;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
 };
 
 } // namespace ui

@@ -310,6 +310,25 @@ void GridModel::cellChanged(int row, int col)
         emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
+void GridModel::reorderRows(std::span<const int> order)
+{
+    store_.reorderRows(order);
+    if (!formats_.isEmpty()) {
+        std::vector<int> placeOf(order.size());
+        for (size_t row = 0; row < order.size(); ++row)
+            placeOf[size_t(order[row])] = int(row);
+        QHash<quint64, quint8> moved;
+        moved.reserve(formats_.size());
+        for (auto it = formats_.cbegin(); it != formats_.cend(); ++it) {
+            const int row = int(it.key() >> 32);
+            const int col = int(quint32(it.key()));
+            moved.insert(cellKey(placeOf[size_t(row)], col), it.value());
+        }
+        formats_.swap(moved);
+    }
+    everythingChanged();
+}
+
 void GridModel::everythingChanged()
 {
     if (suspended_) {

@@ -42,6 +42,8 @@ public:
     QByteArrayView text(int row, int col) const { return store_.text(row, col); }
     void rowTexts(int row, std::vector<QByteArrayView> &out) const { store_.rowTexts(row, out); }
     void setText(int row, int col, QByteArrayView utf8);
+    // Row i becomes what row order[i] was, formatting included.
+    void reorderRows(std::span<const int> order);
 
     int fixedRows() const { return fixedRows_; }
     void setFixedRows(int rows);

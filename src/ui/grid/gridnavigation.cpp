@@ -174,8 +174,10 @@ bool Grid::eventFilter(QObject *watched, QEvent *event)
             emit mouseMove(mouse->buttons(), mouse->modifiers(), position);
         } else if (event->type() == QEvent::MouseButtonPress) {
             pressed_ = true;
+            trackHeaderClick(watched, *mouse);
             emit mouseDown(mouse->button(), mouse->modifiers(), position);
         } else if (event->type() == QEvent::MouseButtonRelease) {
+            trackHeaderClick(watched, *mouse);
             // The release that ends a double click is not another click.
             if (std::exchange(pressed_, false) && mouse->button() == Qt::LeftButton)
                 emit click();

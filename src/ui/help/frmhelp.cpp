@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -22,6 +23,8 @@ frmHelp::frmHelp(const QString &page, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browserHelp_);
     resize(820, 640);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &QWidget::close);
     Form_Load(page);
 }
 

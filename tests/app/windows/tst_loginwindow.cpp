@@ -379,6 +379,53 @@ private slots:
         QVERIFY(!fixture.session().cnMain.isOpen());
     }
 
+    void keysOfADialog()
+    {
+        WindowFixture fixture;
+        app::frmRemoteConnection &window = fixture.login();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WindowFixture::fill(window, WindowFixture::demoLogin());
+        server(window)->setFocus();
+        QStringList order;
+        for (int step = 0; step < 4; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, (QStringList{"txtPort", "txtLogin", "txtPassword", "cmdConnect"}));
+
+        // Enter on the focused Cancel cancels rather than logging in.
+        QSignalSpy connected(&window, &app::frmRemoteConnection::connected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), "cmdCancel");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(connected.count(), 0);
+
+        // Enter in a field presses OK.
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit(window, "txtPassword")->setFocus();
+        QTest::keyClick(edit(window, "txtPassword"), Qt::Key_Enter);
+        QCOMPARE(connected.count(), 1);
+        QVERIFY(fixture.session().cnMain.isOpen());
+    }
+
+    void escapeCancels()
+    {
+        WindowFixture fixture;
+        app::frmRemoteConnection &window = fixture.login();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WindowFixture::fill(window, WindowFixture::demoLogin());
+        edit(window, "txtLogin")->setFocus();
+        QTest::keyClick(edit(window, "txtLogin"), Qt::Key_Escape);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!fixture.session().cnMain.isOpen());
+        QVERIFY(fixture.dialogs().shown().isEmpty());
+    }
+
     void databaseSwitchReconnects()
     {
         WindowFixture fixture;

@@ -1,3 +1,4 @@
+#include "support/browsing.h"
 #include "support/mainsession.h"
 
 #include "app/mainlayout.h"
@@ -10,12 +11,15 @@
 #include "ui/grid/grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -130,7 +134,65 @@ private slots:
         QStringList titles;
         for (QAction *entry : session.main().menuBar()->actions())
             titles << entry->text();
-        QCOMPARE(titles, (QStringList{"File", "View", "Database", "Options", "Help"}));
+        QCOMPARE(titles, (QStringList{"&File", "&View", "&Database", "&Options", "&Help"}));
+    }
+
+    // Alt and a letter reach every menu and, inside it, every item but the
+    // databases (whose names share their letters); no letter serves twice.
+    void mnemonicsAreUniquePerMenu()
+    {
+        MainWindowSession session;
+        QVERIFY(session.start());
+        QList<QMenu *> menus{session.main().findChild<QMenu *>("mnuGridDataPopup")};
+        QList<QAction *> bar = session.main().menuBar()->actions();
+        for (QAction *entry : bar)
+            menus << entry->menu();
+        menus << nullptr; // the bar itself
+        for (QMenu *menu : menus) {
+            QSet<QChar> letters;
+            const QList<QAction *> items = menu ? menu->actions() : bar;
+            for (QAction *item : items) {
+                if (item->isSeparator() || menu == session.main().menus().mnuDatabase)
+                    continue;
+                const qsizetype mark = item->text().indexOf('&');
+                QVERIFY2(mark >= 0 && mark + 1 < item->text().size(), qPrintable(item->text()));
+                const QChar letter = item->text().at(mark + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+                letters.insert(letter);
+            }
+        }
+    }
+
+    void keysReachMenusAndClauses()
+    {
+        MainWindowSession session({}, {{"Config/ShowWHEREClause", "True"}});
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        main.show();
+        QApplication::setActiveWindow(&main);
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        QTest::keyClick(&main, Qt::Key_F10);
+        QCOMPARE(main.menuBar()->activeAction(), main.menus().mnuFile->menuAction());
+        QTRY_VERIFY(main.menus().mnuFile->isVisible());
+        main.menus().mnuFile->close();
+
+        const app::MainControls &c = main.controls();
+        for (QPlainTextEdit *box : {c.txtWhere, c.txtOrderBy}) {
+            QApplication::setActiveWindow(&main);
+            c.tabInfo->setCurrentWidget(box->parentWidget());
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            box->setPlainText(box == c.txtWhere ? "1 = 1" : "1");
+            QTest::keyClick(box, Qt::Key_Return, Qt::ControlModifier);
+            QCOMPARE(box->toPlainText(), box == c.txtWhere ? "1 = 1" : "1");
+            QVERIFY(!(box == c.txtWhere ? c.cmdApply : c.cmdApplyOrderBy)->isEnabled());
+            // Tab moves on instead of typing a tab into the clause.
+            QTest::keyClick(box, Qt::Key_Tab);
+            QVERIFY(!box->hasFocus());
+        }
+        QVERIFY(dataStatement(main).endsWith(" WHERE 1 = 1 ORDER BY 1"));
+        QVERIFY(session.dialogs().shown().isEmpty());
     }
 
     void menuItems_data()
@@ -200,7 +262,7 @@ private slots:
         QVERIFY(session.start());
         QAction *item = action(session.main(), name);
         QVERIFY(item);
-        QCOMPARE(item->text(), caption);
+        QCOMPARE(QString(item->text()).remove('&'), caption);
         QCOMPARE(item->shortcut().toString(), shortcut);
         QCOMPARE(item->isChecked(), checked);
         QCOMPARE(item->isVisible(), visible);
@@ -239,7 +301,7 @@ private slots:
         MainWindowSession session({}, {{"Settings/MainLeft", "1500"},
                              {"Settings/MainTop", "1200"},
                              {"Settings/MainWidth", "15000"},
-                             {"Settings/MainHeight", "9000"},
+                             {"Settings/MainHeight", "8000"},
                              {"Settings/SplitterPos", "3000"},
                              {"Config/UseTables", "True"},
                              {"Config/LockAlias", "False"},
@@ -247,8 +309,12 @@ private slots:
                              {"Config/ShowAllData", "True"}});
         QVERIFY(session.start());
         app::frmMain &main = session.main();
-        const double dpiX = main.logicalDpiX();
-        QCOMPARE(main.width(), app::twipsToPixels(15000, dpiX));
+        QCOMPARE(main.height(), app::twipsToPixels(8000, main.logicalDpiY()));
+        // Wider than the screen: no wider than it, unless the window's minimum is.
+        const int screenWidth = main.screen()->availableGeometry().width();
+        QCOMPARE(main.width(), std::max(std::min(app::twipsToPixels(15000, main.logicalDpiX()),
+                                                 screenWidth),
+                                        main.minimumWidth()));
         QCOMPARE(main.splitterTop(), 3000);
         // Views and the top-100 limit, whatever was saved.
         QVERIFY(action(main, "mnuUseViews")->isChecked());
@@ -418,6 +484,33 @@ private slots:
         main.resize(100, 100);
         QVERIFY(main.centralWidget()->width()
                 >= app::twipsToPixels(app::mainMinimumWidth, main.logicalDpiX()) - 2);
+    }
+
+    void splitterComesBackWhenTheWindowGrows()
+    {
+        MainWindowSession session({}, {{"Settings/SplitterPos", "5000"}});
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        QCOMPARE(main.splitterTop(), 5000);
+        const QSize size = main.size();
+        main.resize(size.width(), main.minimumHeight());
+        QVERIFY(main.splitterTop() < 5000);
+        main.resize(size);
+        QCOMPARE(main.splitterTop(), 5000);
+        main.ExitProgram();
+        QCOMPARE(session.settings().get("Settings", "SplitterPos").toDouble(), 5000.0);
+    }
+
+    void placeSavedOffTheScreensIsBroughtBack()
+    {
+        MainWindowSession session({}, {{"Settings/MainLeft", "300000"},
+                                       {"Settings/MainTop", "-90000"},
+                                       {"Settings/MainHeight", "200000"}});
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        const QRect screen = main.screen()->availableGeometry();
+        QVERIFY2(screen.contains(main.pos()), qPrintable(QStringLiteral("%1,%2").arg(main.x()).arg(main.y())));
+        QVERIFY(main.height() <= screen.height());
     }
 
     void splitterDrag()

@@ -1,6 +1,7 @@
 #include "support/browsing.h"
 #include "support/mainsession.h"
 
+#include "app/windows/frmsplashscreen.h"
 #include "browser/windows/tabledataview.h"
 #include "platform/db/recordset.h"
 #include "platform/xml/document.h"
@@ -8,6 +9,7 @@
 #include "ui/grid/grid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -44,6 +48,19 @@ void showAgain(app::frmMain &main)
     main.dataView().forgetShownTable();
     bool newTable = true;
     main.UpdateTableInformation(newTable);
+}
+
+// Clicks the caption of a data grid column where the user sees it.
+bool clickHeader(ui::Grid &grid, int column)
+{
+    const QRect caption = grid.cellRect(0, column);
+    if (caption.isEmpty())
+        return false;
+    QWidget *header = grid.childAt(caption.center());
+    if (!header)
+        return false;
+    QTest::mouseClick(header, Qt::LeftButton, {}, header->mapFrom(&grid, caption.center()));
+    return true;
 }
 
 } // namespace
@@ -218,6 +235,14 @@ private slots:
         MainWindowSession session({}, {{"Config/ShowWHEREClause", "True"}});
         QVERIFY(session.start());
         app::frmMain &main = session.main();
+        // What the user sees behind each box: neither the "please wait"
+        // window nor the hourglass.
+        QStringList waitStates;
+        session.dialogs().setWatcher([&](const testing::ScriptedDialogs::Shown &) {
+            waitStates << QStringLiteral("splash %1, pointer %2")
+                              .arg(main.splash().isVisible() ? "shown" : "gone",
+                                   QApplication::overrideCursor() ? "busy" : "normal");
+        });
         QVERIFY(selectTable(main, "vw_Partition"));
         main.controls().txtWhere->setPlainText(where);
         main.controls().txtOrderBy->setPlainText(orderBy);
@@ -230,16 +255,78 @@ private slots:
         QCOMPARE(main.controls().gridData->rows(), 1);
         QCOMPARE(main.controls().gridData->cols(), 0);
         QCOMPARE(main.controls().txtRows->text(), "0");
+        QCOMPARE(waitStates, QStringList(2, "splash gone, pointer normal"));
+        QVERIFY(!main.splash().isVisible());
+        QVERIFY(!QApplication::overrideCursor());
 
-        // Refresh has nothing to run again and says so; clearing lets the view work again.
+        // Refresh runs the statement again, which the server refuses again;
+        // clearing lets the view work again.
         session.dialogs().clear();
         action(main, "mnuRefresh")->trigger();
-        QCOMPARE(session.dialogs().messages().size(), 1);
-        QVERIFY(session.dialogs().messages()[0].endsWith("in procedure mnuRefresh_Click of Form frmMain"));
+        QCOMPARE(session.dialogs().messages(), messages);
+        QVERIFY(!QApplication::overrideCursor());
         main.controls().txtWhere->clear();
         main.controls().txtOrderBy->clear();
         main.controls().cmdApply->click();
         QVERIFY(main.controls().gridData->rows() > 1);
+    }
+
+    void headerClickSortsTheRowsShown()
+    {
+        MainWindowSession session;
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QVERIFY(selectTable(main, "vw_User"));
+        ui::Grid &data = *main.controls().gridData;
+        const int frozen = data.frozenCols();
+        QVERIFY(frozen >= 1);
+        const QString statement = dataStatement(main);
+        const auto wholeRows = [&data] {
+            QStringList rows;
+            std::vector<QByteArrayView> cells;
+            for (int row = 1; row < data.rows(); ++row) {
+                data.rowTextsUtf8(row, cells);
+                QStringList texts;
+                for (QByteArrayView cell : cells)
+                    texts << QString::fromUtf8(cell);
+                rows << texts.join(u'|');
+            }
+            return rows;
+        };
+        QStringList before = wholeRows();
+        const int column = data.colIndex("DisplayName");
+        QVERIFY(column >= frozen);
+        data.setLeftCol(column);
+
+        for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            QVERIFY(clickHeader(data, column));
+            QCOMPARE(data.sortCol(), column);
+            QCOMPARE(data.sortOrder(), order);
+            for (int row = 2; row < data.rows(); ++row) {
+                const int step = data.text(row - 1, column).compare(data.text(row, column),
+                                                                    Qt::CaseInsensitive);
+                QVERIFY2(order == Qt::AscendingOrder ? step <= 0 : step >= 0,
+                         qPrintable(data.text(row, column)));
+            }
+            // The rows move whole, the pinned columns stay pinned, the statement stays.
+            QStringList after = wholeRows();
+            std::sort(before.begin(), before.end());
+            std::sort(after.begin(), after.end());
+            QCOMPARE(after, before);
+            QCOMPARE(data.frozenCols(), frozen);
+            QCOMPARE(dataStatement(main), statement);
+        }
+        // A pinned column sorts too.
+        QVERIFY(clickHeader(data, 0));
+        QCOMPARE(data.sortCol(), 0);
+        QCOMPARE(data.frozenCols(), frozen);
+
+        // Rows read again come in the statement's order.
+        action(main, "mnuRefresh")->trigger();
+        QCOMPARE(data.sortCol(), -1);
+        QVERIFY(session.dialogs().shown().isEmpty());
     }
 
     void refreshReadsTheRowsAgain()

@@ -154,6 +154,81 @@ private slots:
         QVERIFY(session.dialogs().shown().isEmpty());
     }
 
+    void stickyBoxShowsWhetherAClauseIsKept()
+    {
+        MainWindowSession session({}, clausesShown);
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        const app::MainControls &c = main.controls();
+        const browser::StickyClauseFiles files = clauseFiles(session);
+        QVERIFY(selectTable(main, "vw_location"));
+
+        // Applied without the tick: used, not kept, and not shown as kept.
+        c.txtWhere->setPlainText("locationtype = 1");
+        c.cmdApply->click();
+        QVERIFY(dataStatement(main).endsWith(" WHERE locationtype = 1"));
+        QVERIFY(!c.chkStickWhere->isChecked());
+        QVERIFY(!files.load(ClauseKind::Where, "OrviaDirDB_", "vw_location"));
+
+        c.chkStickWhere->click();
+        c.cmdApply->click();
+        QVERIFY(c.chkStickWhere->isChecked());
+        QCOMPARE(files.load(ClauseKind::Where, "OrviaDirDB_", "vw_location"),
+                 std::optional<QString>("locationtype = 1"));
+
+        QVERIFY(selectTable(main, "vw_partition"));
+        QVERIFY(!c.chkStickWhere->isChecked());
+        QVERIFY(selectTable(main, "vw_location"));
+        QVERIFY(c.chkStickWhere->isChecked());
+        QCOMPARE(c.txtWhere->toPlainText(), "locationtype = 1");
+        QVERIFY(session.dialogs().shown().isEmpty());
+    }
+
+    void refusedClauseIsNotKept_data()
+    {
+        QTest::addColumn<bool>("orderBy");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("WHERE, none kept before") << false << "" << "nosuchcolumn = 1";
+        QTest::newRow("WHERE, one kept before") << false << "locationtype = 1" << "nosuchcolumn = 1";
+        QTest::newRow("ORDER BY, one kept before") << true << "displayname" << "displayname desc desc";
+    }
+    void refusedClauseIsNotKept()
+    {
+        QFETCH(bool, orderBy);
+        QFETCH(QString, kept);
+        QFETCH(QString, refused);
+        MainWindowSession session({}, clausesShown);
+        QVERIFY(session.start());
+        app::frmMain &main = session.main();
+        const app::MainControls &c = main.controls();
+        const ClauseKind kind = orderBy ? ClauseKind::OrderBy : ClauseKind::Where;
+        QPlainTextEdit *box = orderBy ? c.txtOrderBy : c.txtWhere;
+        QCheckBox *sticky = orderBy ? c.chkStickOrderBy : c.chkStickWhere;
+        QPushButton *apply = orderBy ? c.cmdApplyOrderBy : c.cmdApply;
+        const browser::StickyClauseFiles files = clauseFiles(session);
+        if (!kept.isEmpty())
+            QVERIFY(files.save(kind, "OrviaDirDB_", "vw_location", kept));
+        QVERIFY(selectTable(main, "vw_location"));
+        QCOMPARE(sticky->isChecked(), !kept.isEmpty());
+
+        box->setPlainText(refused);
+        if (!sticky->isChecked())
+            sticky->click();
+        apply->click();
+        QCOMPARE(session.dialogs().messages().size(), 2);
+        QCOMPARE(files.load(kind, "OrviaDirDB_", "vw_location").value_or(QString()), kept);
+        QCOMPARE(sticky->isChecked(), !kept.isEmpty());
+
+        // Shown again, as after a restart: the table opens.
+        session.dialogs().clear();
+        QVERIFY(selectTable(main, "vw_partition"));
+        QVERIFY(selectTable(main, "vw_location"));
+        QCOMPARE(box->toPlainText(), kept);
+        QVERIFY(c.gridData->rows() > 1);
+        QVERIFY(session.dialogs().shown().isEmpty());
+    }
+
     void systemDatabaseHasNoClauseFiles()
     {
         MainWindowSession session("/ShowSysTables", clausesShown);

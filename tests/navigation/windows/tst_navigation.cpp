@@ -2,6 +2,7 @@
 #include "support/mainsession.h"
 
 #include "app/session.h"
+#include "app/windows/maincontrols.h"
 #include "navigation/windows/mainnavigation.h"
 #include "demoserver/content/landmarks.h"
 #include "platform/db/recordset.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -95,11 +97,33 @@ public:
     QString tooltipText() { return main().navigation().tooltip().ToolText(&data()); }
 
     // The first column of the first row of a query on the current database.
-    QString value(const QString &sql)
+    QString value(const QString &sql) { return values(sql).value(0); }
+
+    // The first column of every row of a query on the current database.
+    QStringList values(const QString &sql)
     {
         db::Recordset recordset;
         recordset.open(sql, session_.fixture().session().cnMain, db::CursorLocation::Client);
-        return recordset.eof() ? QString() : recordset.field(0).text();
+        QStringList texts;
+        for (; !recordset.eof(); recordset.moveNext())
+            texts << recordset.field(0).text();
+        return texts;
+    }
+
+    // A subscriber that the first 100 rows of vw_User do not show.
+    QString userBeyondTheFirstHundred()
+    {
+        if (!selectTable(main(), "vw_User"))
+            return {};
+        QStringList loaded;
+        const int column = columnOf(data(), "ObjectID");
+        for (int row = 1; row < data().rows(); ++row)
+            loaded << data().text(row, column).toLower();
+        for (const QString &id : values("select objectid from tbl_user")) {
+            if (!loaded.contains(id.toLower()))
+                return id;
+        }
+        return {};
     }
 
 private:
@@ -224,6 +248,79 @@ private slots:
         QVERIFY(dataStatement(main).contains(returnTable, Qt::CaseInsensitive));
         QCOMPARE(currentObjectId(main), QString(exampleSubscriber));
         QVERIFY(!back->isEnabled());
+        QCOMPARE(browser.session().dialogs().texts(), QStringList());
+    }
+
+    void jumpShowsARowTheLoadedRowsLeaveOut_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("beyond the first 100 rows") << true;
+        QTest::newRow("a deleted subscriber") << false;
+    }
+
+    void jumpShowsARowTheLoadedRowsLeaveOut()
+    {
+        QFETCH(bool, exists);
+        Browser browser;
+        QVERIFY(browser.start());
+        app::frmMain &main = browser.main();
+        const QString target = exists ? browser.userBeyondTheFirstHundred() : QString(deletedUser);
+        QVERIFY(!target.isEmpty());
+        QVERIFY(selectTable(main, "vw_Location"));
+        browser.data().setCurrentCell(2, 0);
+        const QString location = currentObjectId(main);
+        QVERIFY(!location.isEmpty());
+
+        // As the object view asks for it.
+        navigation::JumpState &jump = main.navigation().jumpState();
+        jump.strJumpTable = "tbl_User";
+        jump.strJumpObjectID = target;
+        main.navigation().mnuJump_Click();
+        QCOMPARE(shownTable(main), QStringLiteral("vw_user"));
+        if (exists) {
+            QCOMPARE(currentObjectId(main), target);
+            QVERIFY(dataStatement(main).contains(target));
+            QCOMPARE(browser.session().dialogs().texts(), QStringList());
+        } else {
+            // Said so, and the table shows its usual rows, none of them picked as the target.
+            const QStringList texts = browser.session().dialogs().texts();
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts[0].startsWith("There is no row with the ObjectID " + target + " in vw_"),
+                     qPrintable(texts[0]));
+            QVERIFY(!dataStatement(main).contains(target));
+            QVERIFY(browser.data().rows() > 100);
+            QVERIFY(currentObjectId(main).compare(target, Qt::CaseInsensitive) != 0);
+        }
+
+        QTest::mouseClick(main.controls().cmdBack, Qt::LeftButton);
+        QCOMPARE(shownTable(main), QStringLiteral("vw_location"));
+        QCOMPARE(currentObjectId(main), location);
+    }
+
+    void backReturnsToARowOnlyAClauseShowed()
+    {
+        Browser browser;
+        QVERIFY(browser.start());
+        app::frmMain &main = browser.main();
+        const app::MainControls &c = main.controls();
+        const QString user = browser.userBeyondTheFirstHundred();
+        QVERIFY(!user.isEmpty());
+        main.menus().mnuShowWhereClause->trigger();
+        c.txtWhere->setPlainText("objectid = '" + user + "'");
+        c.cmdApply->click();
+        QCOMPARE(browser.data().rows(), 2);
+
+        const int column = columnOf(browser.data(), "LocationObjectID");
+        QVERIFY(column >= 0);
+        QVERIFY(browser.rightClick(1, column));
+        main.menus().mnuJump->trigger();
+        QCOMPARE(shownTable(main), QStringLiteral("vw_location"));
+
+        // The clause was not kept: vw_User comes back without it, its first
+        // 100 rows leave the user out, and Back still returns to that user.
+        QTest::mouseClick(c.cmdBack, Qt::LeftButton);
+        QCOMPARE(shownTable(main), QStringLiteral("vw_user"));
+        QCOMPARE(currentObjectId(main), user);
         QCOMPARE(browser.session().dialogs().texts(), QStringList());
     }
 

@@ -44,6 +44,7 @@ class WidgetDialogsTest final : public QObject {
 
 private slots:
     void messageShowsTextAndTitle();
+    void untitledDialogsCarryTheProgramTitle();
     void questions_data();
     void questions();
     void inputBox();
@@ -69,6 +70,30 @@ void WidgetDialogsTest::messageShowsTextAndTitle()
     QCOMPARE(text, QStringLiteral("Favorite name must be 80 characers or less"));
     QCOMPARE(title, QStringLiteral("TAVLO"));
     QCOMPARE(buttons, 1);
+}
+
+void WidgetDialogsTest::untitledDialogsCarryTheProgramTitle()
+{
+    ui::WidgetDialogs dialogs(nullptr, QStringLiteral("Kaskel"));
+    // The wait state ends before the box is up, not after.
+    bool modalWhenPrepared = true;
+    dialogs.setBeforeShowing(
+        [&] { modalWhenPrepared = QApplication::activeModalWidget() != nullptr; });
+    QStringList titles;
+    const auto answer = [&](QMessageBox::StandardButton which) {
+        whenModal([&titles, which](QWidget *modal) {
+            titles << modal->windowTitle();
+            clickButton(modal, which);
+        });
+    };
+    answer(QMessageBox::Ok);
+    dialogs.message(QStringLiteral("Badly formed SQL query: x"));
+    QVERIFY(!modalWhenPrepared);
+    answer(QMessageBox::Yes);
+    QVERIFY(dialogs.questionYesNo(QStringLiteral("Go on?")));
+    answer(QMessageBox::Cancel);
+    QVERIFY(!dialogs.questionOkCancel(QStringLiteral("Go on?")));
+    QCOMPARE(titles, QStringList(3, QStringLiteral("Kaskel")));
 }
 
 void WidgetDialogsTest::questions_data()

@@ -22,11 +22,23 @@ QTableView *frozenView(ui::Grid &grid)
     return grid.findChild<QTableView *>(QStringLiteral("gridFrozenView"));
 }
 
+// Column 0 of every data row.
+QStringList firstColumn(const ui::Grid &grid)
+{
+    QStringList texts;
+    for (int row = grid.fixedRows(); row < grid.rows(); ++row)
+        texts << grid.text(row, 0);
+    return texts;
+}
+
 class GridTest final : public QObject {
     Q_OBJECT
 
 private slots:
     void textRoundTrip_data();
+    void sortRows_data();
+    void sortRows();
+    void sortingMovesWholeRows();
     void textRoundTrip();
     void captionRowIsTheHeader();
     void withoutFixedRowRowZeroIsData();
@@ -395,6 +407,70 @@ void GridTest::autoSizeMeasuresASample()
     grid.setTopRow(99990);
     grid.autoSize(0, 0);
     QVERIFY(grid.colWidth(0) >= metrics.horizontalAdvance(QString(1000, QLatin1Char('W'))));
+}
+
+void GridTest::sortRows_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("numbers by value, not by text")
+        << QStringList{"10", "9", "-1.5", "100"} << false << QStringList{"-1.5", "9", "10", "100"};
+    QTest::newRow("empty, then numbers, then text in any case")
+        << QStringList{"beta", "2", "", "Alpha", "1"} << false
+        << QStringList{"", "1", "2", "Alpha", "beta"};
+    QTest::newRow("descending") << QStringList{"b", "C", "a"} << true << QStringList{"C", "b", "a"};
+    QTest::newRow("dates as the grid writes them")
+        << QStringList{"2009-03-04:13-45-07", "2008-12-31:23-59-59"} << false
+        << QStringList{"2008-12-31:23-59-59", "2009-03-04:13-45-07"};
+}
+
+void GridTest::sortRows()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, expected);
+    ui::Grid grid;
+    grid.setCols(1);
+    grid.setText(0, 0, QStringLiteral("Caption"));
+    for (const QString &cell : cells)
+        grid.appendRow(QStringList{cell});
+    grid.sortRows(0, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QCOMPARE(firstColumn(grid), expected);
+    QCOMPARE(grid.text(0, 0), QStringLiteral("Caption"));
+    QCOMPARE(grid.sortCol(), 0);
+}
+
+void GridTest::sortingMovesWholeRows()
+{
+    ui::Grid grid;
+    grid.setCols(3);
+    grid.setFrozenCols(1);
+    for (const char *key : {"c", "a", "b", "a"})
+        grid.appendRow(QStringList{QString::fromLatin1(key), QStringLiteral("k%1").arg(grid.rows()),
+                                   QString()});
+    grid.setBold(1, 2, true); // row "c"
+    grid.setRowHidden(2, true); // the first "a"
+    grid.setCurrentCell(4, 1); // the second "a"
+    QSignalSpy moved(&grid, &ui::Grid::rowColChange);
+
+    grid.sortRows(0, Qt::AscendingOrder);
+    QCOMPARE(firstColumn(grid), (QStringList{"a", "a", "b", "c"}));
+    // Equal keys keep their order; every cell, mark and state goes with its row.
+    QCOMPARE(grid.text(1, 1), QStringLiteral("k2"));
+    QCOMPARE(grid.text(2, 1), QStringLiteral("k4"));
+    QVERIFY(grid.isBold(4, 2));
+    QVERIFY(!grid.isBold(1, 2));
+    QVERIFY(grid.isRowHidden(1));
+    QVERIFY(!grid.isRowHidden(2));
+    QCOMPARE(grid.row(), 2);
+    QCOMPARE(grid.col(), 1);
+    QCOMPARE(moved.count(), 0);
+    QCOMPARE(grid.frozenCols(), 1);
+
+    // New rows come in their own order.
+    grid.setRows(1);
+    QCOMPARE(grid.sortCol(), -1);
 }
 
 } // namespace

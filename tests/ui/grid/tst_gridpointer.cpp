@@ -43,6 +43,8 @@ private slots:
     void frozenColumnsStayWhileScrolling();
     void frozenColumnsScrollWithTheRows();
     void arrowKeysCrossThePinnedEdge();
+    void tabLeavesTheGrid_data();
+    void tabLeavesTheGrid();
     void mouseRowAndColumn_data();
     void mouseRowAndColumn();
     void clicksAndMouseDown();
@@ -140,6 +142,43 @@ void GridPointerTest::arrowKeysCrossThePinnedEdge()
     QTest::keyClick(frozenView(grid), Qt::Key_Right);
     QCOMPARE(grid.col(), 3);
     QCOMPARE(grid.row(), 5);
+}
+
+void GridPointerTest::tabLeavesTheGrid_data()
+{
+    QTest::addColumn<bool>("fromPinnedPart");
+    QTest::newRow("scrolling part") << false;
+    QTest::newRow("pinned part") << true;
+}
+
+void GridPointerTest::tabLeavesTheGrid()
+{
+    QFETCH(bool, fromPinnedPart);
+    QWidget window;
+    auto *before = new QLineEdit(&window);
+    auto *grid = new ui::Grid(&window);
+    auto *after = new QLineEdit(&window);
+    grid->setGeometry(0, 30, 300, 200);
+    after->move(0, 240);
+    fillGrid(*grid, 20, 6);
+    grid->setFrozenCols(2);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    grid->setCurrentCell(3, fromPinnedPart ? 1 : 4);
+    QWidget *part = fromPinnedPart ? static_cast<QWidget *>(frozenView(*grid))
+                                   : static_cast<QWidget *>(scrollingView(*grid));
+    part->setFocus();
+    QVERIFY(part->hasFocus());
+
+    QTest::keyClick(part, Qt::Key_Tab);
+    QVERIFY(after->hasFocus());
+    QCOMPARE(grid->row(), 3);
+    QCOMPARE(grid->col(), fromPinnedPart ? 1 : 4);
+    QTest::keyClick(after, Qt::Key_Backtab);
+    QVERIFY(scrollingView(*grid)->hasFocus());
+    QTest::keyClick(scrollingView(*grid), Qt::Key_Backtab);
+    QVERIFY(before->hasFocus());
 }
 
 void GridPointerTest::mouseRowAndColumn_data()

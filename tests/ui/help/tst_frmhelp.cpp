@@ -1,6 +1,7 @@
 #include "support/testregistry.h"
 #include "ui/help/frmhelp.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ private slots:
     void everyLinkInsideThePageHasItsTarget();
     void missingPageSaysWhatIsMissing();
     void browserFillsTheWindow();
+    void escapeCloses();
 
 private:
     static QString shippedPage();
@@ -76,6 +78,17 @@ void HelpTest::browserFillsTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(500, 300);
     QTRY_COMPARE(window.browserHelp()->geometry(), window.rect());
+}
+
+void HelpTest::escapeCloses()
+{
+    ui::frmHelp window(shippedPage());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.browserHelp()->setFocus();
+    QTest::keyClick(window.browserHelp(), Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
 }
 
 } // namespace
