@@ -6,15 +6,18 @@ namespace environment {
 
 namespace {
 
+// The window's texts, translated under one name.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(environment::ConnectionInfo)
+};
+
 QString pingText(const net::PingResult &ping)
 {
-    QString text = QString::number(ping.milliseconds) + QStringLiteral(" ms");
+    QString line = QString::number(ping.milliseconds) + Texts::tr(" ms");
     // Where no echo could be sent the figure is a connect's round trip; say so.
     if (ping.method == net::PingResult::Method::TcpConnect)
-        text += QCoreApplication::translate("environment::ConnectionInfo",
-                                            " (TCP connect to port %1)")
-                    .arg(ping.port);
-    return text;
+        line += Texts::tr(" (TCP connect to port %1)").arg(ping.port);
+    return line;
 }
 
 } // namespace
@@ -22,14 +25,14 @@ QString pingText(const net::PingResult &ping)
 QString connectionInfoText(const ConnectionFacts &facts)
 {
     static const QString crlf = QStringLiteral("\r\n");
-    const QString name = facts.name.isEmpty() ? QStringLiteral("(unknown)") : facts.name;
-    return QStringLiteral("Remote connection info:") + crlf + crlf
-           + QStringLiteral("IP Address  : ") + facts.address + crlf
-           + QStringLiteral("Server Name : ") + name + crlf
-           + QStringLiteral("Ping Time   : ") + pingText(facts.ping) + crlf
-           + QStringLiteral("Logged in as: ") + facts.login + crlf
-           + QStringLiteral("Remote port : ") + facts.port + crlf
-           + QStringLiteral("Vantra version=") + facts.version + crlf;
+    const QString name = facts.name.isEmpty() ? Texts::tr("(unknown)") : facts.name;
+    return Texts::tr("Remote connection info:") + crlf + crlf
+           + Texts::tr("IP Address  : ") + facts.address + crlf
+           + Texts::tr("Server Name : ") + name + crlf
+           + Texts::tr("Ping Time   : ") + pingText(facts.ping) + crlf
+           + Texts::tr("Logged in as: ") + facts.login + crlf
+           + Texts::tr("Remote port : ") + facts.port + crlf
+           + Texts::tr("Vantra version=") + facts.version + crlf;
 }
 
 } // namespace environment

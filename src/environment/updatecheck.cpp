@@ -4,15 +4,8 @@
 #include "environment/version.h"
 #include "platform/net/httpfetch.h"
 
-#include <QCoreApplication>
 
 namespace environment {
-
-namespace {
-
-const char *const context = "environment::UpdateCheck";
-
-} // namespace
 
 UpdateSite UpdateSite::builtIn()
 {
@@ -52,30 +45,26 @@ bool UpdateCheck::isRunning() const
 
 QString UpdateCheck::unknownText(const QString &siteName)
 {
-    return QCoreApplication::translate(
-               context, "Unable to contact application home page to check for version.  You can "
-                        "access the home page and check for updated versions of all Norlax Orvia "
-                        "tools by going to ")
-           + siteName;
+    return tr("Unable to contact application home page to check for version.  You can access the "
+              "home page and check for updated versions of all Norlax Orvia tools by going to %1")
+        .arg(siteName);
 }
 
 QString UpdateCheck::updateAvailableText(const QString &siteName)
 {
-    return QCoreApplication::translate(context, "An updated version of this tool is available on ")
-           + siteName
-           + QCoreApplication::translate(context,
-                                         ".  Click OK to open the application home page now");
+    return tr("An updated version of this tool is available on %1.  Click OK to open the "
+              "application home page now")
+        .arg(siteName);
 }
 
 QString UpdateCheck::updateAvailableTitle()
 {
-    return QCoreApplication::translate(context, "Updated version is available");
+    return tr("Updated version is available");
 }
 
 QString UpdateCheck::upToDateText()
 {
-    return QCoreApplication::translate(
-        context, "You have the most up to date version of this tool installed");
+    return tr("You have the most up to date version of this tool installed");
 }
 
 } // namespace environment
