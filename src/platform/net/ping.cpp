@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QThreadPool>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -39,14 +40,14 @@ std::optional<PingResult> icmpEcho(const QHostAddress &address, int timeoutMs)
     if (socket < 0)
         return std::nullopt;
 
+    // The header and the 10-byte payload "testing123", nothing more.
     static constexpr char payload[] = "testing123";
-    struct {
-        icmphdr header;
-        char data[sizeof payload - 1];
-    } request{};
-    request.header.type = ICMP_ECHO;
-    request.header.un.echo.sequence = htons(1);
-    std::copy(payload, payload + sizeof request.data, request.data);
+    char request[sizeof(icmphdr) + sizeof payload - 1];
+    icmphdr header{};
+    header.type = ICMP_ECHO;
+    header.un.echo.sequence = htons(1);
+    std::memcpy(request, &header, sizeof header);
+    std::memcpy(request + sizeof header, payload, sizeof payload - 1);
 
     sockaddr_in target{};
     target.sin_family = AF_INET;
@@ -55,7 +56,7 @@ std::optional<PingResult> icmpEcho(const QHostAddress &address, int timeoutMs)
     PingResult result;
     QElapsedTimer timer;
     timer.start();
-    if (::sendto(socket, &request, sizeof request, 0, reinterpret_cast<sockaddr *>(&target),
+    if (::sendto(socket, request, sizeof request, 0, reinterpret_cast<sockaddr *>(&target),
                  sizeof target)
         == static_cast<ssize_t>(sizeof request)) {
         while (elapsedMs(timer) < timeoutMs) {
@@ -64,8 +65,10 @@ std::optional<PingResult> icmpEcho(const QHostAddress &address, int timeoutMs)
                 break;
             char reply[278];
             const ssize_t size = ::recv(socket, reply, sizeof reply, 0);
-            if (size >= static_cast<ssize_t>(sizeof(icmphdr))
-                && reinterpret_cast<const icmphdr *>(reply)->type == ICMP_ECHOREPLY) {
+            icmphdr answer{};
+            if (size >= static_cast<ssize_t>(sizeof answer))
+                std::memcpy(&answer, reply, sizeof answer);
+            if (size >= static_cast<ssize_t>(sizeof answer) && answer.type == ICMP_ECHOREPLY) {
                 result.replied = true;
                 result.milliseconds = elapsedMs(timer);
                 break;
