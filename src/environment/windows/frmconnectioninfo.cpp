@@ -38,8 +38,8 @@ frmConnectionInfo::frmConnectionInfo(const QString &server, const ConnectionFact
 
     connect(probe_, &ConnectionProbe::finished, this, [this](const ConnectionFacts &facts) {
         infoText_ = connectionInfoText(facts);
-        txtInfo_->setPlainText(QString(infoText_).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        emit loaded();
+        // The text box keeps lines apart by itself.
+        txtInfo_->setPlainText(QString(infoText_).replace(QStringLiteral("\r\n"), QChar('\n')));
     });
     Form_Load(server, known);
 }

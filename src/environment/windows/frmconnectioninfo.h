@@ -34,9 +34,6 @@ public:
     // empty before.
     const QString &infoText() const { return infoText_; }
 
-signals:
-    void loaded();
-
 private:
     void Form_Load(const QString &server, const ConnectionFacts &known);
 

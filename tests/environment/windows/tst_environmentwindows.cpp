@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFontInfo>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -108,8 +109,10 @@ private slots:
         QCOMPARE(txtInfo->toPlainText(), QString(window->infoText()).replace("\r\n", "\n"));
         QVERIFY(QFontInfo(txtInfo->font()).fixedPitch());
 
-        // Closing ends the window; the next click gathers the facts afresh.
-        window->close();
+        // OK ends the window; the next click gathers the facts afresh.
+        QPushButton *ok = window->findChild<QPushButton *>("cmdOK");
+        QVERIFY(ok);
+        ok->click();
         QTRY_VERIFY(!help.infoWindow());
         session.strServerName = "127.0.0.1";
         help.click("mnuConnectionInfo");
