@@ -2,6 +2,7 @@
 
 #include "app/windows/frmmain.h"
 #include "app/windows/frmsplashscreen.h"
+#include "environment/windows/environmentactions.h"
 #include "querytools/windows/frmdbviewsource.h"
 #include "querytools/windows/frmquerybuilder.h"
 #include "querytools/windows/frmstoredprocs.h"
@@ -44,6 +45,10 @@ void registerFeatures(ui::ActionRegistry &registry, const FeatureContext &contex
             return new querytools::frmDBViewSource(context.session, context.settings, context.mainWindow());
         });
     });
+
+    registry.add(QStringLiteral("mnuConnectionInfo"), environment::connectionInfoHandler(context));
+    registry.add(QStringLiteral("mnuCheckForUpdatedVersion"),
+                 environment::updateCheckHandler(context));
 }
 
 } // namespace app
