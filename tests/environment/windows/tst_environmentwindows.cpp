@@ -28,7 +28,7 @@ struct HelpMenu {
     app::FeatureContext context()
     {
         return {session.fixture().session(), session.dialogs(), session.settings(),
-                session.paths(), [this] { return &session.main(); }, {}};
+                session.fixture().registry(), session.paths(), [this] { return &session.main(); }, {}};
     }
     bool start(const environment::UpdateSite &site = environment::UpdateSite::builtIn())
     {
