@@ -56,8 +56,8 @@ private slots:
         MainWindowSession session;
         QVERIFY(session.start());
         ui::ActionRegistry registry;
-        app::registerFeatures(registry, {session.fixture().session(), session.dialogs(),
-                                         session.settings(), session.paths(),
+        app::registerFeatures(registry, {session.fixture().session(), session.dialogs(), session.settings(),
+                                         session.fixture().registry(), session.paths(),
                                          [&session] { return &session.main(); }, {}});
         QVERIFY(registry.attach(session.main()).isEmpty());
         QVERIFY(action(session.main(), "mnuConnectionInfo")->isEnabled());
