@@ -3,7 +3,8 @@
 #include <QAction>
 #include <QDir>
 
-MainWindowSession::MainWindowSession(const QString &commandLine, const QList<QPair<QString, QString>> &storedSettings)
+MainWindowSession::MainWindowSession(const QString &commandLine, const QList<QPair<QString, QString>> &storedSettings,
+                                     const ui::ActionRegistry *actions)
     : settings_(QDir(fixture_.folder()).filePath("settings.ini")),
       paths_(WindowFixture::assetsDir(), QDir(fixture_.folder()).filePath("program"),
              QDir(fixture_.folder()).filePath("machine"))
@@ -15,7 +16,7 @@ MainWindowSession::MainWindowSession(const QString &commandLine, const QList<QPa
     login_->cmdConnect_Click();
     main_ = std::make_unique<app::frmMain>(app::MainServices{fixture_.session(), *login_, settings_,
                                                              fixture_.dialogs(), paths_,
-                                                             commandLine});
+                                                             commandLine, actions});
 }
 
 bool MainWindowSession::start()

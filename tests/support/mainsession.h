@@ -16,8 +16,10 @@ class QWidget;
 // program folder of its own (seeded from the source tree's assets).
 class MainWindowSession final {
 public:
+    // `actions`, when given, serves the features' menu items as the program's registry does.
     explicit MainWindowSession(const QString &commandLine = {},
-                               const QList<QPair<QString, QString>> &storedSettings = {});
+                               const QList<QPair<QString, QString>> &storedSettings = {},
+                               const ui::ActionRegistry *actions = nullptr);
 
     app::frmMain &main() { return *main_; }
     WindowFixture &fixture() { return fixture_; }

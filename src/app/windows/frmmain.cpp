@@ -104,6 +104,12 @@ void frmMain::connectMenus()
     connectExports();
     if (services_.actions)
         services_.actions->attach(*this);
+    // A feature this build does not have is not offered at all.
+    for (QAction *item : menus_.featureItems()) {
+        if (!offered(*item))
+            item->setVisible(false);
+    }
+    menus_.seperatorDD->setVisible(menus_.mnuFetchDataDictionary->isVisible());
     connect(&services_.session, &Session::optionChanged, this, [this](ViewOption option) {
         if (option == ViewOption::ShowWhereClause)
             showWhereClauseTabs();
@@ -218,12 +224,18 @@ const xml::Document &frmMain::xmlDictionary() const
     return services_.session.xmlDictionary();
 }
 
+bool frmMain::offered(const QAction &item) const
+{
+    return !services_.actions || services_.actions->contains(item.objectName());
+}
+
 void frmMain::applyMenuSwitches()
 {
     if (switches_.commandLineEmpty)
         return;
-    menus_.mnuFetchDataDictionary->setVisible(switches_.showFetchDataDictionary());
-    menus_.seperatorDD->setVisible(switches_.showFetchDataDictionary());
+    const bool fetch = switches_.showFetchDataDictionary() && offered(*menus_.mnuFetchDataDictionary);
+    menus_.mnuFetchDataDictionary->setVisible(fetch);
+    menus_.seperatorDD->setVisible(fetch);
     for (QAction *database : menus_.databaseItems) {
         if (database->objectName().startsWith(QLatin1String("dbSys")))
             database->setVisible(switches_.showSystemDatabases());

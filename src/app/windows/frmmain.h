@@ -96,6 +96,7 @@ private:
     void showWhereClauseTabs();
     void placeOnTop();
     void applyMenuSwitches();
+    bool offered(const QAction &item) const;
     void setClauseTabsVisible(bool visible);
     void placeTabControls();
     QRect toPixels(const TwipRect &twips) const;

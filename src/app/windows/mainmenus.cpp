@@ -139,6 +139,14 @@ MainMenus MainMenus::build(QMainWindow &window)
     return m;
 }
 
+QList<QAction *> MainMenus::featureItems() const
+{
+    return {mnuFindValueinOrviaDirDB, mnuFetchDataDictionary,    mnuStoredProcs,
+            mnuQueryBuilder,          mnuOrviaConfigurationTree, mnuObjectView,
+            mnuSearchSpaces,          mnuExamineViewSource,      mnuAbout,
+            mnuCheckForUpdatedVersion, mnuConnectionInfo};
+}
+
 QAction *MainMenus::databaseItem(const QString &name) const
 {
     for (QAction *database : databaseItems) {

@@ -61,6 +61,9 @@ struct MainMenus {
 
     // The database item by its object name, or nullptr.
     QAction *databaseItem(const QString &name) const;
+
+    // The items that open a feature's window or run a feature's action.
+    QList<QAction *> featureItems() const;
 };
 
 } // namespace app

@@ -27,7 +27,7 @@ struct MainServices {
     // The program folder (dictionary files, clause files) and the assets.
     const platform::AppPaths &paths;
     QString commandLine; // the program's switches, as given
-    // The menu items the features serve; those without a feature stay disabled.
+    // The menu items the features serve; an item without its feature is hidden.
     const ui::ActionRegistry *actions = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "app/windows/frmsplashscreen.h"
 #include "platform/settings/settings.h"
 #include "support/testregistry.h"
+#include "ui/actions/actionregistry.h"
 #include "ui/grid/grid.h"
 
 #include <QAction>
@@ -294,6 +295,57 @@ private slots:
         QCOMPARE(action(main, "seperatorDD")->isVisible(), fetchShown);
         for (const char *name : {"dbSysMaster", "dbSysUtils", "seperatorSys"})
             QCOMPARE(action(main, name)->isVisible(), systemShown);
+    }
+
+    void onlyBuiltFeaturesAreOffered_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::addColumn<QStringList>("served");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("hidden");
+        const QStringList features{"mnuFindValueinOrviaDirDB", "mnuFetchDataDictionary", "mnuStoredProcs",
+                                   "mnuQueryBuilder", "mnuOrviaConfigurationTree", "mnuObjectView",
+                                   "mnuSearchSpaces", "mnuExamineViewSource", "mnuAbout",
+                                   "mnuCheckForUpdatedVersion", "mnuConnectionInfo"};
+        QTest::newRow("none served") << "/FetchDD" << QStringList{} << QStringList{}
+                                     << features + QStringList{"seperatorDD"};
+        QTest::newRow("some served")
+            << "" << QStringList{"mnuQueryBuilder", "mnuConnectionInfo"}
+            << QStringList{"mnuQueryBuilder", "mnuConnectionInfo"}
+            << QStringList{"mnuObjectView", "mnuAbout", "mnuFetchDataDictionary", "seperatorDD"};
+        QTest::newRow("fetch served, switch given") << "/FetchDD" << QStringList{"mnuFetchDataDictionary"}
+                                                    << QStringList{"mnuFetchDataDictionary", "seperatorDD"}
+                                                    << QStringList{"mnuStoredProcs"};
+        QTest::newRow("fetch served, other switch") << "/Edit" << QStringList{"mnuFetchDataDictionary"}
+                                                    << QStringList{}
+                                                    << QStringList{"mnuFetchDataDictionary", "seperatorDD"};
+    }
+    void onlyBuiltFeaturesAreOffered()
+    {
+        QFETCH(QString, commandLine);
+        QFETCH(QStringList, served);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, hidden);
+        ui::ActionRegistry registry;
+        QStringList triggered;
+        for (const QString &name : served)
+            registry.add(name, [&triggered, name] { triggered << name; });
+        MainWindowSession session(commandLine, {}, &registry);
+        QVERIFY(session.start());
+        for (const QString &name : shown) {
+            QAction *item = action(session.main(), name);
+            QVERIFY2(item->isVisible(), qPrintable(name));
+            if (!item->isSeparator()) {
+                QVERIFY2(item->isEnabled(), qPrintable(name));
+                item->trigger();
+                QCOMPARE(triggered.last(), name);
+            }
+        }
+        for (const QString &name : hidden)
+            QVERIFY2(!action(session.main(), name)->isVisible(), qPrintable(name));
+        // The items every build has stay as they are.
+        QVERIFY(action(session.main(), "mnuExit")->isVisible());
+        QVERIFY(action(session.main(), "mnuRefresh")->isVisible());
     }
 
     void savedSettingsApplied()
