@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -83,9 +84,12 @@ int main(int argc, char *argv[])
     else
         driver = std::make_unique<db::OdbcDriver>();
 
-    // The demo's remembered passwords are kept apart from the real servers'.
-    secrets::KeychainStore secrets(options.demo ? QStringLiteral("kaskel-demo") : QStringLiteral("kaskel"));
-    app::ApplicationSetup setup{*driver, paths, options.commandLine, {}, nullptr, {}, &secrets};
+    // The demo's passwords are published with it: there is nothing to keep in
+    // the desktop's keyring, and no keyring prompt stands in the way of trying it.
+    std::optional<secrets::KeychainStore> secrets;
+    if (!options.demo)
+        secrets.emplace(QStringLiteral("kaskel"));
+    app::ApplicationSetup setup{*driver, paths, options.commandLine, {}, nullptr, {}, secrets ? &*secrets : nullptr};
     if (options.demo)
         setup.demoAccounts = demoAccounts();
     app::Application kaskel(setup);
