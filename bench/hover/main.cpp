@@ -3,6 +3,7 @@
 // demo server. The reference is the plainest lookup there is, one row of vw_COS
 // by its identifier, on the same connection.
 
+#include "latency.h"
 #include "tablegrid.h"
 
 #include "app/connectionstring.h"
@@ -45,20 +46,6 @@ const char *const views[] = {
 
 constexpr int rowsPerView = 40;
 constexpr int passes = 3;
-
-double milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = std::size_t(fraction * double(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
 
 bool isIdentifierColumn(const QString &header)
 {

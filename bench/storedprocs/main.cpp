@@ -3,6 +3,7 @@
 // panes being filled (source fetched, header parsed), over every procedure of
 // the demo's directory database. The reference is the source fetch alone.
 
+#include "latency.h"
 #include "app/connectionstring.h"
 #include "app/session.h"
 #include "demoserver/accounts.h"
@@ -30,20 +31,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int passes = 5;
-
-double milliseconds(Clock::duration duration)
-{
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
-
-double percentile(std::vector<double> values, double fraction)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const auto index = std::size_t(fraction * double(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
 
 } // namespace
 
