@@ -37,6 +37,7 @@ constexpr Message messages[] = {
     {-1214, "Value too large to fit in a SMALLINT.", "22003"},
     {-1215, "Value too large to fit in an INTEGER.", "22003"},
     {-1218, "String to date conversion error.", "22008"},
+    {-1226, "Decimal or money value exceeds maximum precision.", "22003"},
     {-1279, "Value exceeds string column length.", "22001"},
     {-1260, "It is not possible to convert between the specified types.", "22018"},
     {-1262, "Non-numeric character in datetime or interval.", "22008"},

@@ -12,9 +12,28 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <optional>
 
 namespace demo {
+
+namespace {
+
+// A DECIMAL(p,s) or MONEY(p,s) parameter keeps s places and refuses a value
+// with more than p - s places before the point, as the server does.
+QVariant fitDecimal(const QVariant &value, const InformixType &type)
+{
+    const bool decimal = type.base() == InformixType::Base::Decimal || type.base() == InformixType::Base::Money;
+    if (!decimal || value.isNull() || type.precision() <= 0 || type.scale() < 0)
+        return value;
+    const double factor = std::pow(10.0, type.scale());
+    const double rounded = std::round(value.toDouble() * factor) / factor;
+    if (std::abs(rounded) >= std::pow(10.0, type.precision() - type.scale()))
+        throw informixError(-1226);
+    return rounded;
+}
+
+} // namespace
 
 ProcedureRunner::ProcedureRunner(std::shared_ptr<SessionHandle> session, const Translator &translator,
                                  const Procedures &procedures)
@@ -135,7 +154,8 @@ std::vector<ProcedureArgument> ProcedureRunner::bind(const Translation &call, co
     for (size_t p = 0; p < parameters.size(); ++p) {
         const InformixType type = InformixType::parse(parameters[p].type);
         // A value too long for its parameter is refused rather than cut short.
-        arguments.push_back({parameters[p].name, type.known() ? convertValue(values[p], type, false) : values[p]});
+        arguments.push_back(
+            {parameters[p].name, type.known() ? fitDecimal(convertValue(values[p], type, false), type) : values[p]});
     }
     return arguments;
 }

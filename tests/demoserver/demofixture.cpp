@@ -89,7 +89,7 @@ QString DemoFixture::setAliasSource()
 
 DemoFixture::DemoFixture() : DemoFixture(demo::Procedures()) {}
 
-DemoFixture::DemoFixture(demo::Procedures procedures)
+DemoFixture::DemoFixture(demo::Procedures procedures, const QMap<QString, QString> &sources)
 {
     assetFolder_ = root_.path() + QStringLiteral("/assets");
     filesFolder_ = root_.path() + QStringLiteral("/files");
@@ -99,6 +99,8 @@ DemoFixture::DemoFixture(demo::Procedures procedures)
     write(assetFolder_ + QStringLiteral("/procedures/orviadirdb/csp_SetAlias.spl"), setAliasSource());
     write(assetFolder_ + QStringLiteral("/procedures/orviadirdb/csp_Nothing.spl"),
           QStringLiteral("CREATE PROCEDURE csp_Nothing(pA INT)\n\tRETURNING INT;\nEND PROCEDURE;"));
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source)
+        write(assetFolder_ + QStringLiteral("/procedures/orviadirdb/%1.spl").arg(source.key()), source.value());
     driver_ = std::make_unique<demo::DemoDriver>(filesFolder_, content(), std::move(procedures));
 }
 

@@ -8,6 +8,12 @@
 
 namespace {
 
+std::vector<demo::ProcedureArgument> &echoed()
+{
+    static std::vector<demo::ProcedureArgument> arguments;
+    return arguments;
+}
+
 // The fixture's csp_SetAlias: sets a user's alias and quota and returns both;
 // the alias "boom" is written and then refused, to show the call is undone whole.
 demo::Procedures fixtureProcedures()
@@ -24,7 +30,26 @@ demo::Procedures fixtureProcedures()
         result.affectedRows = changed;
         return result;
     });
+    // csp_Echo keeps what it was given, to show how each declared type binds.
+    procedures.add(QStringLiteral("csp_Echo"), [](const demo::ProcedureCall &call) {
+        echoed() = call.arguments();
+        return demo::ProcedureResult();
+    });
     return procedures;
+}
+
+QString echoSource()
+{
+    return QStringLiteral("CREATE PROCEDURE csp_Echo(pInteger INTEGER DEFAULT NULL,\n"
+                          "\tpSmall SMALLINT DEFAULT 0, pBig INT8 DEFAULT NULL,\n"
+                          "\tpFlag BOOLEAN DEFAULT 't',\n"
+                          "\tpAmount DECIMAL(5, 2) DEFAULT NULL,\n"
+                          "\tpKey CHAR(1) DEFAULT NULL,\n"
+                          "\tpName VARCHAR(8) DEFAULT NULL,\n"
+                          "\tpText LVARCHAR(2048) DEFAULT NULL,\n"
+                          "\tpWhen DATETIME YEAR TO SECOND DEFAULT NULL,\n"
+                          "\tpDay DATE DEFAULT NULL\n"
+                          "\t)\n\nEND PROCEDURE;\n");
 }
 
 } // namespace
@@ -35,7 +60,8 @@ class DemoProcedureTest : public QObject {
 private slots:
     void initTestCase()
     {
-        fixture_ = std::make_unique<DemoFixture>(fixtureProcedures());
+        fixture_ = std::make_unique<DemoFixture>(fixtureProcedures(),
+                                                 QMap<QString, QString>{{QStringLiteral("csp_Echo"), echoSource()}});
         session_ = fixture_->connect();
         QVERIFY(session_);
     }
@@ -121,6 +147,74 @@ private slots:
         // Nothing of a refused call stays behind.
         QCOMPARE(DemoFixture::rows(*session_, QStringLiteral("select Alias, Quota from tbl_User where ObjectID = 'u3'")),
                  before);
+    }
+
+    // Each declared type takes the value a caller writes for it, converted.
+    void typesBind_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QVariant>("bound");
+
+        QTest::newRow("INTEGER") << "pInteger" << "'42'" << QVariant(qint64(42));
+        QTest::newRow("INTEGER at its edge") << "pInteger" << "-2147483647" << QVariant(qint64(-2147483647));
+        QTest::newRow("SMALLINT") << "pSmall" << "'-7'" << QVariant(qint64(-7));
+        QTest::newRow("INT8") << "pBig" << "'5000000000'" << QVariant(qint64(5000000000));
+        QTest::newRow("BOOLEAN t") << "pFlag" << "'t'" << QVariant(true);
+        QTest::newRow("BOOLEAN 0") << "pFlag" << "'0'" << QVariant(false);
+        QTest::newRow("BOOLEAN default") << "pName" << "'x'" << QVariant(true);
+        QTest::newRow("DECIMAL") << "pAmount" << "'12.5'" << QVariant(12.5);
+        QTest::newRow("DECIMAL rounded to its scale") << "pAmount" << "'999.994'" << QVariant(999.99);
+        QTest::newRow("CHAR") << "pKey" << "'#'" << QVariant(QStringLiteral("#"));
+        QTest::newRow("VARCHAR with a quote") << "pName" << "'o''brien'" << QVariant(QStringLiteral("o'brien"));
+        QTest::newRow("LVARCHAR") << "pText" << QStringLiteral("'%1'").arg(QString(2000, u'a'))
+                                  << QVariant(QString(2000, u'a'));
+        QTest::newRow("DATETIME") << "pWhen" << "'2024-03-01 08:00:00'" << QVariant(QStringLiteral("2024-03-01 08:00:00"));
+        QTest::newRow("DATE") << "pDay" << "'2024-03-01'" << QVariant(QStringLiteral("2024-03-01"));
+        QTest::newRow("DATE as the server writes it") << "pDay" << "'03/01/2024'" << QVariant(QStringLiteral("2024-03-01"));
+        QTest::newRow("NULL") << "pInteger" << "NULL" << QVariant();
+    }
+
+    void typesBind()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QString, argument);
+        QFETCH(QVariant, bound);
+        echoed().clear();
+        session_->execute(QStringLiteral("execute procedure csp_Echo(%1=%2)").arg(parameter, argument), 5);
+        const QString wanted = QString::fromLatin1(QTest::currentDataTag()) == u"BOOLEAN default"
+                                   ? QStringLiteral("pFlag") : parameter;
+        QVariant got(QMetaType::fromType<int>()); // never what a row expects
+        for (const demo::ProcedureArgument &echo : echoed()) {
+            if (echo.name == wanted)
+                got = echo.value;
+        }
+        if (bound.typeId() == QMetaType::QString && got.typeId() != QMetaType::QString)
+            got = got.toString().replace(u'T', u' ');
+        QCOMPARE(got, bound);
+    }
+
+    void typesRefuse_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("number");
+
+        QTest::newRow("INTEGER too large") << "pInteger=2147483648" << -1215;
+        QTest::newRow("SMALLINT too large") << "pSmall=32768" << -1214;
+        QTest::newRow("INT8 not a number") << "pBig='many'" << -1213;
+        QTest::newRow("BOOLEAN neither") << "pFlag='maybe'" << -1260;
+        QTest::newRow("DECIMAL beyond its precision") << "pAmount=1000" << -1226;
+        QTest::newRow("CHAR too long") << "pKey='ab'" << -1279;
+        QTest::newRow("LVARCHAR beyond its length") << QStringLiteral("pText='%1'").arg(QString(2049, u'a')) << -1279;
+        QTest::newRow("DATE not a date") << "pDay='soon'" << -1218;
+    }
+
+    void typesRefuse()
+    {
+        QFETCH(QString, argument);
+        QFETCH(int, number);
+        QCOMPARE(DemoFixture::refusal(*session_, QStringLiteral("execute procedure csp_Echo(%1)").arg(argument)).first,
+                 long(number));
     }
 
     void sourceWithoutBodyIsRefusedAsMissing()

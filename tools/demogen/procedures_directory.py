@@ -39,7 +39,7 @@ PROCEDURES = [
     configuration("Bool", "ValueBool", 11, "SMALLINT", "The new value: 1 for yes, 0 for no.",
                   "CASE WHEN pValue = 1 THEN 't' ELSE 'f' END",
                   checks="\tIF pValue NOT IN (0, 1) THEN\n\t\tRAISE EXCEPTION -746, 0, 'A yes or no value must be 0 or 1';\n\tEND IF;\n"),
-    configuration("Long", "ValueLong", 3, "INT", "The new whole number.", "pValue"),
+    configuration("Long", "ValueLong", 3, "INTEGER", "The new whole number.", "pValue"),
     configuration("String", "ValueString", 8, "LVARCHAR(2048)", "The new text.", "pValue"),
     configuration("Date", "ValueDate", 7, "DATETIME YEAR TO SECOND", "The new date and time, for example 2024-03-01 08:00:00.", "pValue"),
     configuration("Float", "ValueFloat", 5, "VARCHAR(40)", "The new number, written with a point before the fraction.",
@@ -81,7 +81,7 @@ PROCEDURES = [
               audit=False, notes="Called by the csp_ConfigurationModify procedures; there is no need to call it directly."),
     Procedure("csp_AuditWrite", "Writes a line to the audit log of the report database.",
               [P("pProcedureName", "VARCHAR(64)", None, "Procedure that made the change."),
-               P("pTarget", "VARCHAR(255)", None, "Identifier or name of what was changed.")],
+               P("pTarget", "LVARCHAR(1024)", None, "Identifier or name of what was changed.")],
               """	INSERT INTO orviarptdb:tbl_AuditLog (RecordID, EventTime, AuditAlias, AuditComponent, ProcedureName, DatabaseName, Description)
 		VALUES (0, CURRENT YEAR TO SECOND, pAuditAlias, pAuditComponent, pProcedureName, 'orviadirdb', pTarget);""",
               compact=True),
@@ -462,7 +462,7 @@ PROCEDURES = [
               exceptions=[("BadState", "The state is neither 0 nor 1.")]),
     Procedure("csp_TaskPeriodicModify", "Changes how often a periodic task runs and when it runs next.",
               [P("pObjectID", OBJECT_ID, None, "The task.", reftable="tbl_TaskPeriodic", refcolumn="ObjectID"),
-               P("pIntervalMinutes", "INT", None, "Minutes between two runs.", reftable="tbl_TaskPeriodic", refcolumn="IntervalMinutes"),
+               P("pIntervalMinutes", "INTEGER", None, "Minutes between two runs.", reftable="tbl_TaskPeriodic", refcolumn="IntervalMinutes"),
                P("pNextRun", "DATETIME YEAR TO SECOND", "NULL", "When the task runs next; unchanged when empty.", reftable="tbl_TaskPeriodic", refcolumn="NextRun")],
               """	UPDATE tbl_TaskPeriodic SET IntervalMinutes = pIntervalMinutes, NextRun = NVL(pNextRun, NextRun) WHERE ObjectID = pObjectID;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_TaskPeriodicModify', pObjectID, pAuditAlias, pAuditComponent);"""),
