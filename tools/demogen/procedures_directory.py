@@ -94,6 +94,7 @@ PROCEDURES = [
                P("pTemplateAlias", "VARCHAR(64)", "NULL", "Alias of the user template to copy; the default template when empty.", reftable="tbl_UserTemplate", refcolumn="Alias")],
               """	DEFINE vObjectID CHAR(36);
 	DEFINE vTemplateID CHAR(36);
+	DEFINE vTemplateHandlerID CHAR(36);
 	DEFINE vHandlerID CHAR(36);
 
 	IF EXISTS (SELECT 1 FROM tbl_Alias WHERE Alias = pAlias) THEN
@@ -115,13 +116,16 @@ PROCEDURES = [
 	INSERT INTO tbl_GlobalUser (ObjectID, DisplayName, FirstName, LastName, LocationObjectID, PartitionObjectID, DigNetObjectID, IsLocal)
 		SELECT ObjectID, DisplayName, FirstName, LastName, LocationObjectID, PartitionObjectID, ObjectID, 1 FROM tbl_User WHERE ObjectID = vObjectID;
 	INSERT INTO tbl_Alias (ObjectID, Alias, Object_GlobalUserObjectID) VALUES (fn_NewObjectID(), pAlias, vObjectID);
-	LET vHandlerID = csp_CallHandlerCopy(vTemplateID, pDisplayName, vObjectID);
+	SELECT CallHandlerObjectID INTO vTemplateHandlerID FROM tbl_UserSubscriber WHERE ObjectID = vTemplateID;
+	LET vHandlerID = csp_CallHandlerCopy(vTemplateHandlerID, pDisplayName, vObjectID);
 	INSERT INTO tbl_UserSubscriber (ObjectID, CallHandlerObjectID, ListInDirectory, IsSetupComplete, CreationTime)
 		VALUES (vObjectID, vHandlerID, 1, 0, CURRENT YEAR TO SECOND);
 	IF pDtmfAccessId IS NOT NULL THEN
 		EXECUTE FUNCTION csp_DtmfAccessIdCreate(vObjectID, pDtmfAccessId, NULL, 1, pAuditAlias, pAuditComponent);
 	END IF;
-	EXECUTE PROCEDURE csp_MailboxCreate(vObjectID);
+	INSERT INTO tbl_MailboxMap (MailboxID, UserObjectID, MailboxStoreObjectID, CreationTime)
+		SELECT FIRST 1 fn_NewObjectID(), vObjectID, s.ObjectID, CURRENT YEAR TO SECOND FROM tbl_MailboxStoreMap s WHERE s.IsEnabled = 1
+		ORDER BY (SELECT COUNT(*) FROM tbl_MailboxMap m WHERE m.MailboxStoreObjectID = s.ObjectID);
 	EXECUTE PROCEDURE csp_AuditWrite('csp_UserCreate', vObjectID, pAuditAlias, pAuditComponent);
 	RETURN vObjectID;""",
               returning="CHAR(36)", function=True,
@@ -153,8 +157,12 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'No class of service has the identifier ' || pCosObjectID;
 	END IF;
 	UPDATE tbl_User SET CosObjectID = pCosObjectID, ModificationTime = CURRENT YEAR TO SECOND WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No user has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_UserModifyCos', pObjectID, pAuditAlias, pAuditComponent);""",
-              exceptions=[("CosNotFound", "No class of service has the identifier given.")]),
+              exceptions=[("CosNotFound", "No class of service has the identifier given."),
+                          ("UserNotFound", "No user has the identifier given.")]),
     Procedure("csp_UserDelete", "Deletes a user with the user's mailbox, call handler, extensions and alias.",
               [P("pObjectID", OBJECT_ID, None, "The user.", reftable="tbl_User", refcolumn="ObjectID")],
               """	DEFINE vHandlerID CHAR(36);
@@ -166,7 +174,7 @@ PROCEDURES = [
 	IF EXISTS (SELECT 1 FROM tbl_Location WHERE Admin_UserObjectID = pObjectID) THEN
 		RAISE EXCEPTION -746, 0, 'The user is the administrator of a location';
 	END IF;
-	EXECUTE PROCEDURE csp_MailboxDelete(pObjectID);
+	DELETE FROM tbl_MailboxMap WHERE UserObjectID = pObjectID;
 	DELETE FROM tbl_DtmfAccessId WHERE Parent_SubscriberObjectID = pObjectID;
 	DELETE FROM tbl_DistributionListMember WHERE MemberUserObjectID = pObjectID;
 	DELETE FROM tbl_Alias WHERE Object_GlobalUserObjectID = pObjectID;
@@ -197,20 +205,49 @@ PROCEDURES = [
                P("pPartitionObjectID", OBJECT_ID, "NULL", "Partition of the extension; the owner's partition when empty.", reftable="tbl_DtmfAccessId", refcolumn="PartitionObjectID"),
                P("pIsPrimary", "SMALLINT", "0", "1 to make it the owner's main extension.", reftable="tbl_DtmfAccessId", refcolumn="IsPrimary")],
               """	DEFINE vObjectID CHAR(36);
+	DEFINE vPartitionID CHAR(36);
 
 	IF pDtmfAccessId MATCHES '*[^0-9*#]*' THEN
 		RAISE EXCEPTION -746, 0, 'An extension holds only the keys 0 to 9, * and #';
 	END IF;
-	IF EXISTS (SELECT 1 FROM tbl_DtmfAccessId WHERE DTMFAccessID = pDtmfAccessId AND PartitionObjectID = pPartitionObjectID) THEN
+	LET vPartitionID = pPartitionObjectID;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_User WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_Handler WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_DistributionList WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_Location WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		RAISE EXCEPTION -746, 0, 'No user, handler, list or location has the identifier ' || pParentObjectID;
+	END IF;
+	IF EXISTS (SELECT 1 FROM tbl_DtmfAccessId WHERE DTMFAccessID = pDtmfAccessId AND PartitionObjectID = vPartitionID) THEN
 		RAISE EXCEPTION -746, 0, 'The extension ' || pDtmfAccessId || ' is already used in the partition';
 	END IF;
 	LET vObjectID = fn_NewObjectID();
-	INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_SubscriberObjectID)
-		VALUES (vObjectID, pDtmfAccessId, pPartitionObjectID, pIsPrimary, pParentObjectID);
+	IF EXISTS (SELECT 1 FROM tbl_User WHERE ObjectID = pParentObjectID) THEN
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_SubscriberObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	ELIF EXISTS (SELECT 1 FROM tbl_Handler WHERE ObjectID = pParentObjectID) THEN
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_HandlerObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	ELIF EXISTS (SELECT 1 FROM tbl_DistributionList WHERE ObjectID = pParentObjectID) THEN
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_DistributionListObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	ELSE
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_LocationObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_DtmfAccessIdCreate', vObjectID, pAuditAlias, pAuditComponent);
 	RETURN vObjectID;""",
               returning="CHAR(36)", function=True,
               exceptions=[("BadDigits", "The extension holds characters other than 0 to 9, * and #."),
+                          ("OwnerNotFound", "The identifier names no user, handler, list or location."),
                           ("ExtensionInUse", "The extension is already used in the partition.")]),
     Procedure("csp_DtmfAccessIdDelete", "Removes an extension.",
               [P("pObjectID", OBJECT_ID, None, "The extension.", reftable="tbl_DtmfAccessId", refcolumn="ObjectID")],
@@ -265,7 +302,7 @@ PROCEDURES = [
     Procedure("csp_CallHandlerDelete", "Deletes a call handler with its greetings, menu entries, transfer rules and extensions.",
               [P("pObjectID", OBJECT_ID, None, "The call handler.", reftable="tbl_Handler", refcolumn="ObjectID")],
               """	IF EXISTS (SELECT 1 FROM tbl_CallHandler WHERE ObjectID = pObjectID AND IsTemplate = 1) THEN
-		RAISE EXCEPTION -746, 0, 'Templates are deleted with csp_TemplateDelete';
+		RAISE EXCEPTION -746, 0, 'A template cannot be deleted';
 	END IF;
 	DELETE FROM tbl_MenuEntry WHERE CallHandlerObjectID = pObjectID;
 	DELETE FROM tbl_Greeting WHERE CallHandlerObjectID = pObjectID;

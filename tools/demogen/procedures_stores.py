@@ -28,7 +28,7 @@ MAILBOX = [
 	END IF;
 	SELECT f.ObjectID INTO vFolderID FROM tbl_Folder f, tbl_FolderInfo i
 		WHERE f.MailboxObjectID = vMailboxID AND i.FolderInfoObjectID = f.FolderInfoObjectID AND i.FolderType = 2;
-	UPDATE tbl_Message SET Deleted = 't', FolderObjectID = vFolderID, ModificationTime = CURRENT YEAR TO SECOND
+	UPDATE tbl_Message SET Deleted = 't'::BOOLEAN, FolderObjectID = vFolderID, ModificationTime = CURRENT YEAR TO SECOND
 		WHERE MessageObjectID = pMessageObjectID;""",
               exceptions=[("MessageNotFound", "No message has the identifier given."),
                           ("MailboxUndeletable", "The mailbox keeps all messages for legal reasons.")]),
@@ -37,8 +37,8 @@ MAILBOX = [
               """	DEFINE vCount INT;
 
 	DELETE FROM tbl_Attachment WHERE MessageObjectID IN
-		(SELECT MessageObjectID FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't');
-	DELETE FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't';
+		(SELECT MessageObjectID FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't'::BOOLEAN);
+	DELETE FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't'::BOOLEAN;
 	LET vCount = DBINFO('sqlca.sqlerrd2');
 	RETURN vCount;""",
               returning="INT", function=True),
@@ -68,7 +68,7 @@ MAILBOX = [
 	SELECT b.UserObjectID INTO vUserID FROM tbl_Message m, tbl_Mailbox b
 		WHERE m.MessageObjectID = pMessageObjectID AND b.ObjectID = m.MailboxObjectID;
 	UPDATE orviadyndb:tbl_MessageCount SET
-		NewVoice = (SELECT COUNT(*) FROM tbl_Message m, tbl_Mailbox b WHERE b.UserObjectID = vUserID AND m.MailboxObjectID = b.ObjectID AND m.Seen = 'f' AND m.Deleted = 'f'),
+		NewVoice = (SELECT COUNT(*) FROM tbl_Message m, tbl_Mailbox b WHERE b.UserObjectID = vUserID AND m.MailboxObjectID = b.ObjectID AND m.Seen = 'f'::BOOLEAN AND m.Deleted = 'f'::BOOLEAN),
 		LastUpdate = CURRENT YEAR TO SECOND
 		WHERE UserObjectID = vUserID;""",
               audit=False),
