@@ -1,4 +1,5 @@
 #include "demofixture.h"
+#include "splsources.h"
 
 #include "platform/db/adotype.h"
 #include "demoserver/proceduresupport.h"
@@ -60,8 +61,9 @@ class DemoProcedureTest : public QObject {
 private slots:
     void initTestCase()
     {
-        fixture_ = std::make_unique<DemoFixture>(fixtureProcedures(),
-                                                 QMap<QString, QString>{{QStringLiteral("csp_Echo"), echoSource()}});
+        QMap<QString, QString> sources = interpretedSources();
+        sources.insert(QStringLiteral("csp_Echo"), echoSource());
+        fixture_ = std::make_unique<DemoFixture>(fixtureProcedures(), sources);
         session_ = fixture_->connect();
         QVERIFY(session_);
     }
@@ -225,6 +227,54 @@ private slots:
             QCOMPARE(DemoFixture::refusal(*session_, call),
                      std::make_pair(-674L, QStringLiteral("Routine (csp_nothing) can not be resolved.")));
         }
+    }
+
+    // Sources without a body are carried out statement by statement; a
+    // refused one leaves nothing behind.
+    void interpreted_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("expected"); // rows, or "refused N: message"
+        QTest::addColumn<int>("placesAdded");
+
+        QTest::newRow("WHILE and LET") << "execute function csp_Sum(4)" << "10" << 0;
+        QTest::newRow("WHILE never entered") << "execute function csp_Sum(0)" << "0" << 0;
+        QTest::newRow("IF") << "execute function csp_Sign(-1.5)" << "negative" << 0;
+        QTest::newRow("ELIF") << "execute function csp_Sign(0)" << "zero" << 0;
+        QTest::newRow("ELSE") << "execute function csp_Sign(3)" << "positive" << 0;
+        QTest::newRow("RAISE, a quote in the message")
+            << "execute procedure csp_Refuse('o''brien')" << "refused -746: Not o'brien, ever" << 0;
+        QTest::newRow("RAISE of another error") << "execute procedure csp_Refuse('x', -1213)"
+                                                << "refused -1213: A character to numeric conversion process failed." << 0;
+        QTest::newRow("SELECT INTO, NVL") << "execute function csp_UserOf('u1')" << "anna,100" << 0;
+        QTest::newRow("SELECT INTO without a row") << "execute function csp_UserOf('none')" << "nobody,<null>" << 0;
+        QTest::newRow("DBINFO after UPDATE") << "execute function csp_SetQuotas('carl', 9)" << "2" << 0;
+        QTest::newRow("a value is bound, never spliced")
+            << "execute function csp_SetQuotas('x'' OR Alias <> ''y', 9)" << "1" << 0;
+        QTest::newRow("EXECUTE FUNCTION INTO and a call in LET") << "execute function csp_Nested(3)" << "21" << 0;
+        QTest::newRow("fn_NewObjectID, a CHAR variable cut to its length")
+            << "execute function csp_NewPlace('Branch')" << "36,Bra" << 1;
+        QTest::newRow("a call of a missing routine")
+            << "execute procedure csp_CallsMissing('x')" << "refused -674: Routine (csp_notthere) can not be resolved." << 0;
+        QTest::newRow("endless recursion") << "execute procedure csp_Forever('loop')"
+                                           << "refused -674: Routine (csp_forever) can not be resolved." << 0;
+    }
+
+    void interpreted()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, expected);
+        QFETCH(int, placesAdded);
+        const QString places = QStringLiteral("select count(*) from tbl_Location");
+        const qint64 before = DemoFixture::rows(*session_, places)[0][0].toLongLong();
+        QString got;
+        try {
+            got = DemoFixture::joined(DemoFixture::rows(*session_, call));
+        } catch (const db::Error &error) {
+            got = QStringLiteral("refused %1: %2").arg(error.number()).arg(error.description());
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(DemoFixture::rows(*session_, places)[0][0].toLongLong(), before + placesAdded);
     }
 
 private:
