@@ -12,6 +12,7 @@
 #include "demoserver/valueconversion.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 
 #include <sqlite3.h>
 
@@ -40,6 +41,44 @@ size_t closing(const SplTokens &tokens, size_t open)
             return i;
     }
     throw informixError(-201);
+}
+
+// CURRENT YEAR TO SECOND ± n UNITS unit, from `from`: the moment, or nothing
+// when the tokens are not of that form. `operand` gives the value of n's token.
+template <class Operand>
+std::optional<QString> movedNow(const SplTokens &tokens, size_t from, Operand operand)
+{
+    const auto word = [&](size_t at, const char *text) {
+        return at < tokens.size() && tokens[at].isWord(QLatin1StringView(text));
+    };
+    if (!(word(from, "CURRENT") && word(from + 1, "YEAR") && word(from + 2, "TO") && word(from + 3, "SECOND")
+          && from + 7 < tokens.size() && word(from + 6, "UNITS")))
+        return std::nullopt;
+    const bool minus = tokens[from + 4].isSymbol(QLatin1StringView("-"));
+    if (!minus && !tokens[from + 4].isSymbol(QLatin1StringView("+")))
+        return std::nullopt;
+    const QVariant count = operand(tokens[from + 5]);
+    bool ok = false;
+    const qint64 n = count.toLongLong(&ok) * (minus ? -1 : 1);
+    if (!ok)
+        throw informixError(-1213);
+    QDateTime moment = QDateTime::currentDateTime();
+    const QString unit = tokens[from + 7].text.toUpper();
+    if (unit == u"YEAR")
+        moment = moment.addYears(int(n));
+    else if (unit == u"MONTH")
+        moment = moment.addMonths(int(n));
+    else if (unit == u"DAY")
+        moment = moment.addDays(n);
+    else if (unit == u"HOUR")
+        moment = moment.addSecs(n * 3600);
+    else if (unit == u"MINUTE")
+        moment = moment.addSecs(n * 60);
+    else if (unit == u"SECOND")
+        moment = moment.addSecs(n);
+    else
+        throw informixError(-201);
+    return moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 }
 
 } // namespace
@@ -154,8 +193,17 @@ QString SplInterpreter::bindable(const SplTokens &tokens)
         bound_.append(value);
         out.push_back({Token::Kind::Symbol, QStringLiteral("(?%1)").arg(bound_.size()), 0});
     };
+    const auto operand = [&](const Token &token) {
+        return token.kind == Token::Kind::Word ? variables_.value(token.text.toLower()).value : QVariant(token.text);
+    };
     for (size_t i = 0; i < tokens.size(); ++i) {
         const Token &token = tokens[i];
+        if (const std::optional<QString> moment = movedNow(tokens, i, operand)) {
+            // The demo's SQL has no date arithmetic; the moment is worked out here.
+            placeholder(*moment);
+            i += 7;
+            continue;
+        }
         const bool called = i + 1 < tokens.size() && tokens[i + 1].isSymbol(QLatin1StringView("("));
         const bool qualified = i > 0 && (tokens[i - 1].isSymbol(QLatin1StringView("."))
                                          || tokens[i - 1].isSymbol(QLatin1StringView(":")));

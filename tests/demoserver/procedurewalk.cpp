@@ -191,10 +191,9 @@ void stores()
         "select Warning from tbl_Quota where QuotaObjectID = (select min(QuotaObjectID) from tbl_Quota)", "5000000000");
 
     const QString rpt = QStringLiteral("OrviaRptDB");
-    // The demo's SQL has no date arithmetic (UNITS DAY): refused, never done in part.
     row("csp_AuditLogPurge", rpt, "update tbl_AuditLog set EventTime = '2001-01-01 00:00:00' where RecordID = 1",
-        "execute procedure csp_AuditLogPurge(30)", "select count(*) from tbl_AuditLog where RecordID = 1",
-        "refused -201: A syntax error has occurred.");
+        "execute procedure csp_AuditLogPurge(30)",
+        "select (select count(*) from tbl_AuditLog where RecordID = 1), (select count(*) from tbl_AuditLog) > 0", "0,1");
     row("csp_AuditLogPurge too recent", rpt, "", "execute procedure csp_AuditLogPurge(29)",
         "", "refused -746: Audit records are kept for at least 30 days");
     row("csp_CallHistoryPurge", rpt, "", "execute function csp_CallHistoryPurge((select max(CallDate) from tbl_CallHistory))",
