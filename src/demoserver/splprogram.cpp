@@ -79,7 +79,8 @@ private:
         throw Unsupported();
     }
 
-    // CREATE PROCEDURE|FUNCTION name(parameters) [RETURNING …];
+    // CREATE PROCEDURE|FUNCTION name(parameters) [RETURNING …;] — the ";"
+    // after the parameters is optional without RETURNING.
     void skipHeader()
     {
         while (has() && !word("CREATE"))
@@ -92,8 +93,12 @@ private:
         ++pos_;
         until({")"});
         ++pos_;
-        until({";"});
-        ++pos_;
+        if (word("RETURNING") || word("RETURNS")) {
+            until({";"});
+            ++pos_;
+        } else if (symbol(";")) {
+            ++pos_;
+        }
     }
 
     std::vector<SplStatement> block()

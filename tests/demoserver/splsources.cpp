@@ -27,6 +27,7 @@ END FUNCTION;
 	END IF;
 END FUNCTION;
 )")},
+        // No ";" after the parameters: the server takes that too.
         {QStringLiteral("csp_Refuse"), QStringLiteral(R"(CREATE PROCEDURE csp_Refuse(pName VARCHAR(20), pNumber INT DEFAULT -746)
 	INSERT INTO tbl_Location (ObjectID, DisplayName) VALUES (fn_NewObjectID(), pName);
 	IF pNumber = -746 THEN
