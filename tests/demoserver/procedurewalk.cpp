@@ -75,6 +75,8 @@ void directory()
     row("csp_CredentialUnlock", dir, "update tbl_Credential set Locked = 1, HackCount = 3 where UserObjectID = (select min(UserObjectID) from tbl_Credential)",
         "execute procedure csp_CredentialUnlock((select min(UserObjectID) from tbl_Credential))",
         "select sum(Locked) + sum(HackCount) from tbl_Credential where UserObjectID = (select min(UserObjectID) from tbl_Credential)", "0");
+    row("csp_CredentialUnlock no such user", dir, "",
+        "execute procedure csp_CredentialUnlock('none')", "", "refused -746: No credential belongs to none");
     row("csp_DistributionListCreate", dir, "", "execute function csp_DistributionListCreate('walklist', 'Walk list')",
         "select d.DisplayName from tbl_DistributionList d, tbl_Alias a where a.Object_DistributionListObjectID = d.ObjectID and a.Alias = 'walklist'", "Walk list");
     row("csp_DistributionListMemberAdd", dir, "",
@@ -83,6 +85,8 @@ void directory()
     row("csp_DistributionListMemberRemove", dir, "",
         "execute procedure csp_DistributionListMemberRemove((select min(m.ObjectID) from tbl_DistributionListMember m, tbl_Alias a where a.Alias = 'walklist' and m.DistributionListObjectID = a.Object_DistributionListObjectID))",
         "select count(*) from tbl_DistributionListMember m, tbl_Alias a where a.Alias = 'walklist' and m.DistributionListObjectID = a.Object_DistributionListObjectID", "0");
+    row("csp_DistributionListMemberRemove no such membership", dir, "",
+        "execute procedure csp_DistributionListMemberRemove('none')", "", "refused -746: No list membership has the identifier none");
     row("csp_DtmfAccessIdCreate", dir, "", "execute function csp_DtmfAccessIdCreate((select min(ObjectID) from tbl_User), '79797')",
         "select count(*) from tbl_DtmfAccessId d, tbl_User u where d.DTMFAccessID = '79797' and u.ObjectID = d.Parent_SubscriberObjectID and d.PartitionObjectID = u.PartitionObjectID and d.IsPrimary = 0", "1");
     row("csp_DtmfAccessIdCreate bad digits", dir, "", "execute function csp_DtmfAccessIdCreate((select min(ObjectID) from tbl_User), '12a')",
@@ -105,6 +109,9 @@ void directory()
     row("csp_MailboxMove", dir, "",
         "execute procedure csp_MailboxMove((select min(UserObjectID) from tbl_MailboxMap), (select max(ObjectID) from tbl_MailboxStoreMap where IsEnabled = 1))",
         "select count(*) from tbl_MailboxMap where UserObjectID = (select min(UserObjectID) from tbl_MailboxMap) and MailboxStoreObjectID = (select max(ObjectID) from tbl_MailboxStoreMap where IsEnabled = 1)", "1");
+    row("csp_MailboxMove no such mailbox", dir, "",
+        "execute procedure csp_MailboxMove('none', (select max(ObjectID) from tbl_MailboxStoreMap where IsEnabled = 1))",
+        "", "refused -746: No mailbox belongs to none");
     row("csp_MenuEntryModify", dir, "",
         "execute procedure csp_MenuEntryModify((select min(ObjectID) from tbl_CallHandler), '#', 2, (select max(ObjectID) from tbl_CallHandler))",
         "select a.Action, a.TargetHandlerObjectID = (select max(ObjectID) from tbl_CallHandler) from tbl_MenuEntry m, tbl_CallAction a where a.ObjectID = m.CallActionObjectID and m.TouchtoneKey = '#' and m.CallHandlerObjectID = (select min(ObjectID) from tbl_CallHandler)", "2,1");
@@ -114,6 +121,8 @@ void directory()
     row("csp_NotificationDeviceModifyActive", dir, "update tbl_NotificationDevice set Active = 1",
         "execute procedure csp_NotificationDeviceModifyActive((select min(ObjectID) from tbl_NotificationDevice), 0)",
         "select Active from tbl_NotificationDevice where ObjectID = (select min(ObjectID) from tbl_NotificationDevice)", "0");
+    row("csp_NotificationDeviceModifyActive no such device", dir, "",
+        "execute procedure csp_NotificationDeviceModifyActive('none', 0)", "", "refused -746: No notification device has the identifier none");
     row("csp_PartitionCreate", dir, "", "execute function csp_PartitionCreate('Walk partition')",
         "select p.Description is null, l.IsPrimary from tbl_Partition p, tbl_Location l where p.Name = 'Walk partition' and l.ObjectID = p.LocationObjectID", "1,1");
     row("csp_PartitionCreate name in use", dir, "", "execute function csp_PartitionCreate('Walk partition')",
@@ -123,6 +132,8 @@ void directory()
         "select State from tbl_RoutingRule where ObjectID = (select min(ObjectID) from tbl_RoutingRule)", "1");
     row("csp_RoutingRuleModifyState bad state", dir, "",
         "execute procedure csp_RoutingRuleModifyState((select min(ObjectID) from tbl_RoutingRule), 2)", "", "refused -746: The state is 0 or 1");
+    row("csp_RoutingRuleModifyState no such rule", dir, "",
+        "execute procedure csp_RoutingRuleModifyState('none', 1)", "", "refused -746: No routing rule has the identifier none");
     row("csp_SearchSpaceMemberAdd", dir, "",
         "execute procedure csp_SearchSpaceMemberAdd((select min(ObjectID) from tbl_SearchSpace), (select ObjectID from tbl_Partition where Name = 'Walk partition'))",
         "select m.SortOrder = (select max(SortOrder) from tbl_SearchSpaceMember where SearchSpaceObjectID = m.SearchSpaceObjectID) from tbl_SearchSpaceMember m, tbl_Partition p where p.Name = 'Walk partition' and m.PartitionObjectID = p.ObjectID", "1");
@@ -132,6 +143,8 @@ void directory()
     row("csp_TaskPeriodicModify", dir, "",
         "execute procedure csp_TaskPeriodicModify((select min(ObjectID) from tbl_TaskPeriodic), 15, '2030-01-01 00:00:00')",
         "select IntervalMinutes, NextRun from tbl_TaskPeriodic where ObjectID = (select min(ObjectID) from tbl_TaskPeriodic)", "15,2030-01-01 00:00:00");
+    row("csp_TaskPeriodicModify no such task", dir, "",
+        "execute procedure csp_TaskPeriodicModify('none', 15)", "", "refused -746: No periodic task has the identifier none");
     row("csp_TransferOptionModify", dir, "",
         "execute procedure csp_TransferOptionModify((select min(CallHandlerObjectID) from tbl_TransferOption), (select min(TransferOptionType) from tbl_TransferOption where CallHandlerObjectID = (select min(CallHandlerObjectID) from tbl_TransferOption)), NULL, '4242')",
         "select count(*) from tbl_TransferOption where Extension = '4242' and CallHandlerObjectID = (select min(CallHandlerObjectID) from tbl_TransferOption)", "1");
@@ -167,6 +180,8 @@ void stores()
     row("csp_PortStatusReset", dyn, "update tbl_PortStatus set State = 2, CallerANI = '555'",
         "execute procedure csp_PortStatusReset((select min(MediaPortObjectID) from tbl_PortStatus))",
         "select State, CallerANI from tbl_PortStatus where MediaPortObjectID = (select min(MediaPortObjectID) from tbl_PortStatus)", "0,<null>");
+    row("csp_PortStatusReset no such port", dyn, "",
+        "execute procedure csp_PortStatusReset('none')", "", "refused -746: No port has the identifier none");
 
     const QString mbx = QStringLiteral("OrviaMbxDB1");
     row("csp_GetMailboxSize", mbx, "", "execute function csp_GetMailboxSize((select min(MailboxObjectID) from tbl_Message))",

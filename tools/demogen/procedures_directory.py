@@ -423,6 +423,9 @@ PROCEDURES = [
     Procedure("csp_DistributionListMemberRemove", "Removes a member from a distribution list.",
               [P("pObjectID", OBJECT_ID, None, "The membership.", reftable="tbl_DistributionListMember", refcolumn="ObjectID")],
               """	DELETE FROM tbl_DistributionListMember WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No list membership has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_DistributionListMemberRemove', pObjectID, pAuditAlias, pAuditComponent);""",
               compact=True),
     Procedure("csp_CredentialReset", "Sets a new password or PIN for a user and unlocks the account.",
@@ -440,6 +443,9 @@ PROCEDURES = [
 	UPDATE tbl_Credential SET Credentials = fn_HashCredential(pCredentials), CredMustChange = pMustChange,
 		Locked = 0, HackCount = 0, TimeChanged = CURRENT YEAR TO SECOND
 		WHERE UserObjectID = pUserObjectID AND CredentialType = pCredentialType;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No credential of that type belongs to ' || pUserObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialReset', pUserObjectID, pAuditAlias, pAuditComponent);""",
               exceptions=[("TooShort", "The new secret is shorter than the credential policy allows.")]),
     Procedure("csp_CredentialUnlock", "Unlocks a user's account after too many failed sign-ins.",
@@ -447,11 +453,17 @@ PROCEDURES = [
                P("pCredentialType", "SMALLINT", "NULL", "3 for the password, 4 for the PIN; both when empty.", reftable="tbl_Credential", refcolumn="CredentialType")],
               """	UPDATE tbl_Credential SET Locked = 0, HackCount = 0, TimeLockout = NULL
 		WHERE UserObjectID = pUserObjectID AND (pCredentialType IS NULL OR CredentialType = pCredentialType);
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No credential belongs to ' || pUserObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialUnlock', pUserObjectID, pAuditAlias, pAuditComponent);"""),
     Procedure("csp_NotificationDeviceModifyActive", "Switches a notification device on or off.",
               [P("pObjectID", OBJECT_ID, None, "The device.", reftable="tbl_NotificationDevice", refcolumn="ObjectID"),
                P("pActive", "SMALLINT", None, "1 to use the device.", reftable="tbl_NotificationDevice", refcolumn="Active")],
               """	UPDATE tbl_NotificationDevice SET Active = pActive WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No notification device has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_NotificationDeviceModifyActive', pObjectID, pAuditAlias, pAuditComponent);""",
               compact=True),
     Procedure("csp_PartitionCreate", "Creates a partition and returns its identifier.",
@@ -495,6 +507,9 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'The state is 0 or 1';
 	END IF;
 	UPDATE tbl_RoutingRule SET State = pState WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No routing rule has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_RoutingRuleModifyState', pObjectID, pAuditAlias, pAuditComponent);""",
               exceptions=[("BadState", "The state is neither 0 nor 1.")]),
     Procedure("csp_TaskPeriodicModify", "Changes how often a periodic task runs and when it runs next.",
@@ -502,6 +517,9 @@ PROCEDURES = [
                P("pIntervalMinutes", "INTEGER", None, "Minutes between two runs.", reftable="tbl_TaskPeriodic", refcolumn="IntervalMinutes"),
                P("pNextRun", "DATETIME YEAR TO SECOND", "NULL", "When the task runs next; unchanged when empty.", reftable="tbl_TaskPeriodic", refcolumn="NextRun")],
               """	UPDATE tbl_TaskPeriodic SET IntervalMinutes = pIntervalMinutes, NextRun = NVL(pNextRun, NextRun) WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No periodic task has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_TaskPeriodicModify', pObjectID, pAuditAlias, pAuditComponent);"""),
     Procedure("csp_MailboxMove", "Moves a user's mailbox to another mailbox store.",
               [P("pUserObjectID", OBJECT_ID, None, "The user.", reftable="tbl_MailboxMap", refcolumn="UserObjectID"),
@@ -510,6 +528,9 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'The mailbox store does not exist or takes no new mailboxes';
 	END IF;
 	UPDATE tbl_MailboxMap SET MailboxStoreObjectID = pMailboxStoreObjectID WHERE UserObjectID = pUserObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No mailbox belongs to ' || pUserObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_MailboxMove', pUserObjectID, pAuditAlias, pAuditComponent);""",
               notes="The messages are copied by the mailbox store service after the map has changed; until then the user hears no messages.",
               exceptions=[("StoreNotAvailable", "The store does not exist or takes no new mailboxes.")]),

@@ -89,7 +89,11 @@ DYNAMIC = [
     Procedure("csp_PortStatusReset", "Marks a port idle after it was left in a wrong state.",
               [P("pMediaPortObjectID", "CHAR(36)", None, "The port.", reftable="tbl_PortStatus", refcolumn="MediaPortObjectID")],
               """	UPDATE tbl_PortStatus SET State = 0, CallerANI = NULL, Conversation = NULL, StateChanged = CURRENT YEAR TO SECOND
-		WHERE MediaPortObjectID = pMediaPortObjectID;""", compact=True),
+		WHERE MediaPortObjectID = pMediaPortObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No port has the identifier ' || pMediaPortObjectID;
+	END IF;
+""", compact=True),
 ]
 
 REPORT = [
