@@ -19,6 +19,7 @@ constexpr Message messages[] = {
     {-244, "Could not do a physical-order read to fetch next row.", "S1000"},
     {-268, "Unique constraint (%1) violated.", "23000"},
     {-282, "Found a quote for which there is no matching quote.", "42000"},
+    {-284, "A subquery has returned not exactly one row.", "21000"},
     {-309, "ORDER BY column or expression must be in SELECT list.", "42000"},
     {-310, "Table (%1) already exists in database.", "42S01"},
     {-316, "Index (%1) already exists in database.", "42S11"},

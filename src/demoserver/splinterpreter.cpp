@@ -264,6 +264,9 @@ std::optional<std::vector<QVariant>> SplInterpreter::execute(const QString &sql,
     std::vector<QVariant> row;
     for (int i = 0; i < columns; ++i)
         row.push_back(sqlitevalue::fromColumn(statement, i));
+    // SELECT … INTO takes one row; more is the server's error, not a choice.
+    if (columns > 0 && sqlite3_step(statement) == SQLITE_ROW)
+        throw informixError(-284);
     return row;
 }
 

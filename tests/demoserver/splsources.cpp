@@ -46,6 +46,13 @@ END PROCEDURE;
 	RETURN NVL(vAlias, 'nobody'), vQuota;
 END FUNCTION;
 )")},
+        {QStringLiteral("csp_AnyUser"), QStringLiteral(R"(CREATE FUNCTION csp_AnyUser() RETURNING VARCHAR(20);
+	DEFINE vAlias VARCHAR(20);
+
+	SELECT Alias INTO vAlias FROM tbl_User;
+	RETURN vAlias;
+END FUNCTION;
+)")},
         {QStringLiteral("csp_SetQuotas"), QStringLiteral(R"(CREATE FUNCTION csp_SetQuotas(pAlias VARCHAR(40), pQuota INT)
 	RETURNING INT;
 

@@ -248,6 +248,8 @@ private slots:
                                                 << "refused -1213: A character to numeric conversion process failed." << 0;
         QTest::newRow("SELECT INTO, NVL") << "execute function csp_UserOf('u1')" << "anna,100" << 0;
         QTest::newRow("SELECT INTO without a row") << "execute function csp_UserOf('none')" << "nobody,<null>" << 0;
+        QTest::newRow("SELECT INTO of more than one row") << "execute function csp_AnyUser()"
+                                                          << "refused -284: A subquery has returned not exactly one row." << 0;
         QTest::newRow("DBINFO after UPDATE") << "execute function csp_SetQuotas('carl', 9)" << "2" << 0;
         QTest::newRow("a value is bound, never spliced")
             << "execute function csp_SetQuotas('x'' OR Alias <> ''y', 9)" << "1" << 0;
