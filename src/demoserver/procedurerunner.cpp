@@ -128,7 +128,7 @@ ProcedureRunner::Invocation ProcedureRunner::invoke(const QString &database, con
                                            [&](const QString &callee, std::vector<RoutineArgument> values) {
                                                return invoke(database, callee.toLower(), values).result;
                                            });
-                return interpreter.run(*program, inner);
+                return interpreter.run(*program, inner, invocation.header);
             };
             invocation.result = runBody(interpreted, call);
         }

@@ -88,10 +88,12 @@ SplInterpreter::SplInterpreter(SessionHandle &session, const Translator &transla
 {
 }
 
-ProcedureResult SplInterpreter::run(const SplProgram &program, const ProcedureCall &call)
+ProcedureResult SplInterpreter::run(const SplProgram &program, const ProcedureCall &call, const SplHeader &header)
 {
     for (const ProcedureArgument &argument : call.arguments())
         variables_.insert(argument.name.toLower(), {argument.value, {}});
+    for (const SplHeader::Parameter &parameter : header.parameters)
+        variables_[parameter.name.toLower()].type = parameter.type;
     try {
         block(program.statements);
     } catch (const Return &) {

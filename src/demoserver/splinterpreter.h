@@ -1,6 +1,7 @@
 #pragma once
 
 #include "demoserver/procedures.h"
+#include "demoserver/splheader.h"
 #include "demoserver/splprogram.h"
 
 #include <QHash>
@@ -29,7 +30,8 @@ class SplInterpreter final {
 public:
     SplInterpreter(SessionHandle &session, const Translator &translator, RoutineCaller caller);
 
-    ProcedureResult run(const SplProgram &program, const ProcedureCall &call);
+    // `header` gives the parameters' types, which values assigned to them take.
+    ProcedureResult run(const SplProgram &program, const ProcedureCall &call, const SplHeader &header);
 
 private:
     struct Variable {

@@ -10,6 +10,7 @@ QMap<QString, QString> interpretedSources()
 
 	LET vI = 0;
 	LET vSum = 0;
+	LET pN = pN + 0.4; -- a parameter keeps its type: 4.4 is stored as 4
 	WHILE vI < pN
 		LET vI = vI + 1;
 		LET vSum = vSum + vI;
