@@ -427,7 +427,7 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'No list membership has the identifier ' || pObjectID;
 	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_DistributionListMemberRemove', pObjectID, pAuditAlias, pAuditComponent);""",
-              compact=True),
+              compact=True, exceptions=[("MembershipNotFound", "No list membership has the identifier given.")]),
     Procedure("csp_CredentialReset", "Sets a new password or PIN for a user and unlocks the account.",
               [P("pUserObjectID", OBJECT_ID, None, "The user.", reftable="tbl_Credential", refcolumn="UserObjectID"),
                P("pCredentialType", "SMALLINT", None, "3 for the password, 4 for the PIN.", reftable="tbl_Credential", refcolumn="CredentialType"),
@@ -447,7 +447,8 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'No credential of that type belongs to ' || pUserObjectID;
 	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialReset', pUserObjectID, pAuditAlias, pAuditComponent);""",
-              exceptions=[("TooShort", "The new secret is shorter than the credential policy allows.")]),
+              exceptions=[("TooShort", "The new secret is shorter than the credential policy allows."),
+                          ("CredentialNotFound", "The user has no credential of the type given.")]),
     Procedure("csp_CredentialUnlock", "Unlocks a user's account after too many failed sign-ins.",
               [P("pUserObjectID", OBJECT_ID, None, "The user.", reftable="tbl_Credential", refcolumn="UserObjectID"),
                P("pCredentialType", "SMALLINT", "NULL", "3 for the password, 4 for the PIN; both when empty.", reftable="tbl_Credential", refcolumn="CredentialType")],
@@ -456,7 +457,8 @@ PROCEDURES = [
 	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
 		RAISE EXCEPTION -746, 0, 'No credential belongs to ' || pUserObjectID;
 	END IF;
-	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialUnlock', pUserObjectID, pAuditAlias, pAuditComponent);"""),
+	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialUnlock', pUserObjectID, pAuditAlias, pAuditComponent);""",
+              exceptions=[("CredentialNotFound", "The user has no credential of the type given.")]),
     Procedure("csp_NotificationDeviceModifyActive", "Switches a notification device on or off.",
               [P("pObjectID", OBJECT_ID, None, "The device.", reftable="tbl_NotificationDevice", refcolumn="ObjectID"),
                P("pActive", "SMALLINT", None, "1 to use the device.", reftable="tbl_NotificationDevice", refcolumn="Active")],
@@ -465,7 +467,7 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'No notification device has the identifier ' || pObjectID;
 	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_NotificationDeviceModifyActive', pObjectID, pAuditAlias, pAuditComponent);""",
-              compact=True),
+              compact=True, exceptions=[("DeviceNotFound", "No notification device has the identifier given.")]),
     Procedure("csp_PartitionCreate", "Creates a partition and returns its identifier.",
               [P("pName", "VARCHAR(64)", None, "Name of the partition.", reftable="tbl_Partition", refcolumn="Name"),
                P("pDescription", "VARCHAR(255)", "NULL", "What the partition is for.", reftable="tbl_Partition", refcolumn="Description"),
@@ -511,7 +513,7 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'No routing rule has the identifier ' || pObjectID;
 	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_RoutingRuleModifyState', pObjectID, pAuditAlias, pAuditComponent);""",
-              exceptions=[("BadState", "The state is neither 0 nor 1.")]),
+              exceptions=[("BadState", "The state is neither 0 nor 1."), ("RuleNotFound", "No routing rule has the identifier given.")]),
     Procedure("csp_TaskPeriodicModify", "Changes how often a periodic task runs and when it runs next.",
               [P("pObjectID", OBJECT_ID, None, "The task.", reftable="tbl_TaskPeriodic", refcolumn="ObjectID"),
                P("pIntervalMinutes", "INTEGER", None, "Minutes between two runs.", reftable="tbl_TaskPeriodic", refcolumn="IntervalMinutes"),
@@ -520,7 +522,8 @@ PROCEDURES = [
 	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
 		RAISE EXCEPTION -746, 0, 'No periodic task has the identifier ' || pObjectID;
 	END IF;
-	EXECUTE PROCEDURE csp_AuditWrite('csp_TaskPeriodicModify', pObjectID, pAuditAlias, pAuditComponent);"""),
+	EXECUTE PROCEDURE csp_AuditWrite('csp_TaskPeriodicModify', pObjectID, pAuditAlias, pAuditComponent);""",
+              exceptions=[("TaskNotFound", "No periodic task has the identifier given.")]),
     Procedure("csp_MailboxMove", "Moves a user's mailbox to another mailbox store.",
               [P("pUserObjectID", OBJECT_ID, None, "The user.", reftable="tbl_MailboxMap", refcolumn="UserObjectID"),
                P("pMailboxStoreObjectID", OBJECT_ID, None, "The store to move to.", reftable="tbl_MailboxMap", refcolumn="MailboxStoreObjectID")],
@@ -533,7 +536,8 @@ PROCEDURES = [
 	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_MailboxMove', pUserObjectID, pAuditAlias, pAuditComponent);""",
               notes="The messages are copied by the mailbox store service after the map has changed; until then the user hears no messages.",
-              exceptions=[("StoreNotAvailable", "The store does not exist or takes no new mailboxes.")]),
+              exceptions=[("StoreNotAvailable", "The store does not exist or takes no new mailboxes."),
+                          ("MailboxNotFound", "The user has no mailbox.")]),
     Procedure("csp_GetDirectoryCounts", "Counts the users, call handlers and distribution lists of this server.",
               [],
               """	DEFINE vUsers INT;

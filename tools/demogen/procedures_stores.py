@@ -93,7 +93,7 @@ DYNAMIC = [
 	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
 		RAISE EXCEPTION -746, 0, 'No port has the identifier ' || pMediaPortObjectID;
 	END IF;
-""", compact=True),
+""", compact=True, exceptions=[("PortNotFound", "No port has the identifier given.")]),
 ]
 
 REPORT = [
