@@ -6,15 +6,35 @@
 #include "demoserver/sessionhandle.h"
 #include "demoserver/sqliteerror.h"
 #include "demoserver/sqlitestatement.h"
+#include "demoserver/splprogram.h"
 #include "demoserver/sqlitevalue.h"
 #include "demoserver/userstatement.h"
 #include "demoserver/valueconversion.h"
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <optional>
 
 namespace demo {
+
+namespace {
+
+// A DECIMAL(p,s) or MONEY(p,s) parameter keeps s places and refuses a value
+// with more than p - s places before the point, as the server does.
+QVariant fitDecimal(const QVariant &value, const InformixType &type)
+{
+    const bool decimal = type.base() == InformixType::Base::Decimal || type.base() == InformixType::Base::Money;
+    if (!decimal || value.isNull() || type.precision() <= 0 || type.scale() < 0)
+        return value;
+    const double factor = std::pow(10.0, type.scale());
+    const double rounded = std::round(value.toDouble() * factor) / factor;
+    if (std::abs(rounded) >= std::pow(10.0, type.precision() - type.scale()))
+        throw informixError(-1226);
+    return rounded;
+}
+
+} // namespace
 
 ProcedureRunner::ProcedureRunner(std::shared_ptr<SessionHandle> session, const Translator &translator,
                                  const Procedures &procedures)
@@ -28,31 +48,16 @@ std::unique_ptr<db::Cursor> ProcedureRunner::run(const Translation &call)
                                                               : call.procedureDatabase;
     if (database.isEmpty())
         throw informixError(-349);
-    const QString schema = database == translator_.currentDatabase() ? QStringLiteral("main") : database;
-    const QString routine = call.procedure.toLower();
-
-    QString source;
-    {
-        SqliteStatement find(session_->get(), QStringLiteral("SELECT procid FROM %1.sysprocedures "
-                                                             "WHERE procname = ?1").arg(schema));
-        find.bind(1, routine);
-        if (!find.step())
-            throw informixError(-674, routine);
-        SqliteStatement pieces(session_->get(), QStringLiteral("SELECT data FROM %1.sysprocbody WHERE procid = ?1 "
-                                                               "AND datakey = 'T' ORDER BY seqno").arg(schema));
-        pieces.bind(1, find.integer(0));
-        while (pieces.step())
-            source += pieces.text(0);
-    }
-    // A routine the demo cannot carry out is missing, as far as a caller can
-    // tell: it must never report success having done nothing.
-    const ProcedureBody *body = procedures_.find(routine);
-    if (!body)
-        throw informixError(-674, routine);
-    const SplHeader header = SplHeader::parse(source).value_or(SplHeader{routine, false, {}, {}});
-    std::vector<ProcedureArgument> arguments = bind(call, header, routine);
-    ProcedureResult result = runBody(*body, ProcedureCall(session_->get(), database, translator_.currentDatabase(),
-                                                          std::move(arguments)));
+    QStringList expressions;
+    for (const Translation::Argument &argument : call.arguments)
+        expressions << argument.expression;
+    const std::vector<QVariant> values = evaluate(expressions, call.schemas);
+    std::vector<RoutineArgument> given;
+    for (size_t i = 0; i < values.size(); ++i)
+        given.push_back({call.arguments[i].name, values[i]});
+    Invocation invocation = invoke(database, call.procedure.toLower(), given);
+    const SplHeader &header = invocation.header;
+    ProcedureResult &result = invocation.result;
 
     std::vector<ProcedureResult::Column> declared = result.columns;
     if (declared.empty()) {
@@ -76,6 +81,65 @@ std::unique_ptr<db::Cursor> ProcedureRunner::run(const Translation &call)
                                         result.affectedRows);
 }
 
+ProcedureRunner::Invocation ProcedureRunner::invoke(const QString &database, const QString &routine,
+                                                    const std::vector<RoutineArgument> &given)
+{
+    const QString schema = database == translator_.currentDatabase() ? QStringLiteral("main") : database;
+    QString source;
+    {
+        SqliteStatement find(session_->get(), QStringLiteral("SELECT procid FROM %1.sysprocedures "
+                                                             "WHERE procname = ?1").arg(schema));
+        find.bind(1, routine);
+        if (!find.step())
+            throw informixError(-674, routine);
+        SqliteStatement pieces(session_->get(), QStringLiteral("SELECT data FROM %1.sysprocbody WHERE procid = ?1 "
+                                                               "AND datakey = 'T' ORDER BY seqno").arg(schema));
+        pieces.bind(1, find.integer(0));
+        while (pieces.step())
+            source += pieces.text(0);
+    }
+    // A routine the demo cannot carry out is missing, as far as a caller can
+    // tell: it must never report success having done nothing. The interpreter
+    // reads the routine's tables as the session's own, so it runs only
+    // routines of the session's database.
+    const ProcedureBody *body = procedures_.find(routine);
+    std::optional<SplProgram> program;
+    if (!body && database == translator_.currentDatabase())
+        program = SplProgram::parse(source);
+    if (!body && !program)
+        throw informixError(-674, routine);
+    // Routines that call each other without end are stopped, as the server's
+    // stack would stop them.
+    constexpr int deepest = 32;
+    if (depth_ >= deepest)
+        throw informixError(-674, routine);
+
+    Invocation invocation;
+    invocation.header = SplHeader::parse(source).value_or(SplHeader{routine, false, {}, {}});
+    std::vector<ProcedureArgument> arguments = bind(given, invocation.header, routine);
+    const ProcedureCall call(session_->get(), database, translator_.currentDatabase(), std::move(arguments));
+    ++depth_;
+    try {
+        if (body) {
+            invocation.result = runBody(*body, call);
+        } else {
+            const ProcedureBody interpreted = [&](const ProcedureCall &inner) {
+                SplInterpreter interpreter(*session_, translator_,
+                                           [&](const QString &callee, std::vector<RoutineArgument> values) {
+                                               return invoke(database, callee.toLower(), values).result;
+                                           });
+                return interpreter.run(*program, inner, invocation.header);
+            };
+            invocation.result = runBody(interpreted, call);
+        }
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+    return invocation;
+}
+
 std::vector<QVariant> ProcedureRunner::evaluate(const QStringList &expressions, const QStringList &schemas) const
 {
     std::vector<QVariant> values;
@@ -95,47 +159,46 @@ std::vector<QVariant> ProcedureRunner::evaluate(const QStringList &expressions, 
     return values;
 }
 
-std::vector<ProcedureArgument> ProcedureRunner::bind(const Translation &call, const SplHeader &header,
-                                                     const QString &routine) const
+std::vector<ProcedureArgument> ProcedureRunner::bind(const std::vector<RoutineArgument> &given,
+                                                     const SplHeader &header, const QString &routine) const
 {
     const std::vector<SplHeader::Parameter> &parameters = header.parameters;
-    if (call.arguments.size() > parameters.size())
+    if (given.size() > parameters.size())
         throw informixError(-674, routine);
 
     // Which parameter each argument goes to: named ones by name, the others in order.
-    std::vector<int> given(parameters.size(), -1);
-    for (size_t i = 0; i < call.arguments.size(); ++i) {
-        size_t target = i;
-        if (!call.arguments[i].name.isEmpty()) {
-            target = parameters.size();
+    std::vector<int> target(parameters.size(), -1);
+    for (size_t i = 0; i < given.size(); ++i) {
+        size_t to = i;
+        if (!given[i].name.isEmpty()) {
+            to = parameters.size();
             for (size_t p = 0; p < parameters.size(); ++p) {
-                if (parameters[p].name.compare(call.arguments[i].name, Qt::CaseInsensitive) == 0)
-                    target = p;
+                if (parameters[p].name.compare(given[i].name, Qt::CaseInsensitive) == 0)
+                    to = p;
             }
         }
-        if (target >= parameters.size() || given[target] >= 0)
+        if (to >= parameters.size() || target[to] >= 0)
             throw informixError(-674, routine);
-        given[target] = int(i);
+        target[to] = int(i);
     }
 
-    QStringList expressions;
+    QStringList defaults;
     for (size_t p = 0; p < parameters.size(); ++p) {
-        if (given[p] >= 0) {
-            expressions << call.arguments[size_t(given[p])].expression;
-        } else if (parameters[p].defaultValue) {
-            expressions << translator_.translate(QStringLiteral("SELECT ") + *parameters[p].defaultValue)
-                               .sql.mid(7);
-        } else {
+        if (target[p] >= 0)
+            continue;
+        if (!parameters[p].defaultValue)
             throw informixError(-674, routine);
-        }
+        defaults << translator_.translate(QStringLiteral("SELECT ") + *parameters[p].defaultValue).sql.mid(7);
     }
-    const std::vector<QVariant> values = evaluate(expressions, call.schemas);
+    const std::vector<QVariant> defaultValues = evaluate(defaults, {});
 
     std::vector<ProcedureArgument> arguments;
+    size_t nextDefault = 0;
     for (size_t p = 0; p < parameters.size(); ++p) {
+        const QVariant value = target[p] >= 0 ? given[size_t(target[p])].value : defaultValues[nextDefault++];
         const InformixType type = InformixType::parse(parameters[p].type);
         // A value too long for its parameter is refused rather than cut short.
-        arguments.push_back({parameters[p].name, type.known() ? convertValue(values[p], type, false) : values[p]});
+        arguments.push_back({parameters[p].name, type.known() ? fitDecimal(convertValue(value, type, false), type) : value});
     }
     return arguments;
 }

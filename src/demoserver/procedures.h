@@ -13,7 +13,8 @@ struct sqlite3;
 
 // Stored procedures of the demo server. A procedure exists when its SPL source
 // is in the database's catalogue; what it does is a C++ body registered here
-// under its name. A procedure with source but no body is refused as missing.
+// under its name, or else its source carried out by the SPL interpreter. A
+// source the interpreter cannot carry out is refused as missing.
 namespace demo {
 
 // One argument after binding to the procedure's header: the parameter's name

@@ -89,7 +89,7 @@ QString DemoFixture::setAliasSource()
 
 DemoFixture::DemoFixture() : DemoFixture(demo::Procedures()) {}
 
-DemoFixture::DemoFixture(demo::Procedures procedures)
+DemoFixture::DemoFixture(demo::Procedures procedures, const QMap<QString, QString> &sources)
 {
     assetFolder_ = root_.path() + QStringLiteral("/assets");
     filesFolder_ = root_.path() + QStringLiteral("/files");
@@ -98,7 +98,11 @@ DemoFixture::DemoFixture(demo::Procedures procedures)
     write(assetFolder_ + QStringLiteral("/schema/orviambxdb.sql"), QString::fromUtf8(mailboxSchema));
     write(assetFolder_ + QStringLiteral("/procedures/orviadirdb/csp_SetAlias.spl"), setAliasSource());
     write(assetFolder_ + QStringLiteral("/procedures/orviadirdb/csp_Nothing.spl"),
-          QStringLiteral("CREATE PROCEDURE csp_Nothing(pA INT)\n\tRETURNING INT;\nEND PROCEDURE;"));
+          QStringLiteral("CREATE PROCEDURE csp_Nothing(pA INT)\n\tRETURNING INT;\n"
+                         "\tFOREACH SELECT Quota INTO pA FROM tbl_User\n\t\tRETURN pA WITH RESUME;\n\tEND FOREACH;\n"
+                         "END PROCEDURE;"));
+    for (auto source = sources.cbegin(); source != sources.cend(); ++source)
+        write(assetFolder_ + QStringLiteral("/procedures/orviadirdb/%1.spl").arg(source.key()), source.value());
     driver_ = std::make_unique<demo::DemoDriver>(filesFolder_, content(), std::move(procedures));
 }
 

@@ -5,6 +5,7 @@
 #include "demoserver/procedures.h"
 
 #include <QList>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QVariant>
 
@@ -18,7 +19,8 @@
 class DemoFixture final {
 public:
     DemoFixture();
-    explicit DemoFixture(demo::Procedures procedures);
+    // `sources`: further procedure sources of orviadirdb by procedure name.
+    explicit DemoFixture(demo::Procedures procedures, const QMap<QString, QString> &sources = {});
 
     demo::DemoDriver &driver() { return *driver_; }
     const QString &filesFolder() const { return filesFolder_; }

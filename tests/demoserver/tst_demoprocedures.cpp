@@ -1,4 +1,5 @@
 #include "demofixture.h"
+#include "splsources.h"
 
 #include "platform/db/adotype.h"
 #include "demoserver/proceduresupport.h"
@@ -7,6 +8,12 @@
 #include <QTest>
 
 namespace {
+
+std::vector<demo::ProcedureArgument> &echoed()
+{
+    static std::vector<demo::ProcedureArgument> arguments;
+    return arguments;
+}
 
 // The fixture's csp_SetAlias: sets a user's alias and quota and returns both;
 // the alias "boom" is written and then refused, to show the call is undone whole.
@@ -24,7 +31,26 @@ demo::Procedures fixtureProcedures()
         result.affectedRows = changed;
         return result;
     });
+    // csp_Echo keeps what it was given, to show how each declared type binds.
+    procedures.add(QStringLiteral("csp_Echo"), [](const demo::ProcedureCall &call) {
+        echoed() = call.arguments();
+        return demo::ProcedureResult();
+    });
     return procedures;
+}
+
+QString echoSource()
+{
+    return QStringLiteral("CREATE PROCEDURE csp_Echo(pInteger INTEGER DEFAULT NULL,\n"
+                          "\tpSmall SMALLINT DEFAULT 0, pBig INT8 DEFAULT NULL,\n"
+                          "\tpFlag BOOLEAN DEFAULT 't',\n"
+                          "\tpAmount DECIMAL(5, 2) DEFAULT NULL,\n"
+                          "\tpKey CHAR(1) DEFAULT NULL,\n"
+                          "\tpName VARCHAR(8) DEFAULT NULL,\n"
+                          "\tpText LVARCHAR(2048) DEFAULT NULL,\n"
+                          "\tpWhen DATETIME YEAR TO SECOND DEFAULT NULL,\n"
+                          "\tpDay DATE DEFAULT NULL\n"
+                          "\t)\n\nEND PROCEDURE;\n");
 }
 
 } // namespace
@@ -35,7 +61,9 @@ class DemoProcedureTest : public QObject {
 private slots:
     void initTestCase()
     {
-        fixture_ = std::make_unique<DemoFixture>(fixtureProcedures());
+        QMap<QString, QString> sources = interpretedSources();
+        sources.insert(QStringLiteral("csp_Echo"), echoSource());
+        fixture_ = std::make_unique<DemoFixture>(fixtureProcedures(), sources);
         session_ = fixture_->connect();
         QVERIFY(session_);
     }
@@ -123,6 +151,74 @@ private slots:
                  before);
     }
 
+    // Each declared type takes the value a caller writes for it, converted.
+    void typesBind_data()
+    {
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QVariant>("bound");
+
+        QTest::newRow("INTEGER") << "pInteger" << "'42'" << QVariant(qint64(42));
+        QTest::newRow("INTEGER at its edge") << "pInteger" << "-2147483647" << QVariant(qint64(-2147483647));
+        QTest::newRow("SMALLINT") << "pSmall" << "'-7'" << QVariant(qint64(-7));
+        QTest::newRow("INT8") << "pBig" << "'5000000000'" << QVariant(qint64(5000000000));
+        QTest::newRow("BOOLEAN t") << "pFlag" << "'t'" << QVariant(true);
+        QTest::newRow("BOOLEAN 0") << "pFlag" << "'0'" << QVariant(false);
+        QTest::newRow("BOOLEAN default") << "pName" << "'x'" << QVariant(true);
+        QTest::newRow("DECIMAL") << "pAmount" << "'12.5'" << QVariant(12.5);
+        QTest::newRow("DECIMAL rounded to its scale") << "pAmount" << "'999.994'" << QVariant(999.99);
+        QTest::newRow("CHAR") << "pKey" << "'#'" << QVariant(QStringLiteral("#"));
+        QTest::newRow("VARCHAR with a quote") << "pName" << "'o''brien'" << QVariant(QStringLiteral("o'brien"));
+        QTest::newRow("LVARCHAR") << "pText" << QStringLiteral("'%1'").arg(QString(2000, u'a'))
+                                  << QVariant(QString(2000, u'a'));
+        QTest::newRow("DATETIME") << "pWhen" << "'2024-03-01 08:00:00'" << QVariant(QStringLiteral("2024-03-01 08:00:00"));
+        QTest::newRow("DATE") << "pDay" << "'2024-03-01'" << QVariant(QStringLiteral("2024-03-01"));
+        QTest::newRow("DATE as the server writes it") << "pDay" << "'03/01/2024'" << QVariant(QStringLiteral("2024-03-01"));
+        QTest::newRow("NULL") << "pInteger" << "NULL" << QVariant();
+    }
+
+    void typesBind()
+    {
+        QFETCH(QString, parameter);
+        QFETCH(QString, argument);
+        QFETCH(QVariant, bound);
+        echoed().clear();
+        session_->execute(QStringLiteral("execute procedure csp_Echo(%1=%2)").arg(parameter, argument), 5);
+        const QString wanted = QString::fromLatin1(QTest::currentDataTag()) == u"BOOLEAN default"
+                                   ? QStringLiteral("pFlag") : parameter;
+        QVariant got(QMetaType::fromType<int>()); // never what a row expects
+        for (const demo::ProcedureArgument &echo : echoed()) {
+            if (echo.name == wanted)
+                got = echo.value;
+        }
+        if (bound.typeId() == QMetaType::QString && got.typeId() != QMetaType::QString)
+            got = got.toString().replace(u'T', u' ');
+        QCOMPARE(got, bound);
+    }
+
+    void typesRefuse_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("number");
+
+        QTest::newRow("INTEGER too large") << "pInteger=2147483648" << -1215;
+        QTest::newRow("SMALLINT too large") << "pSmall=32768" << -1214;
+        QTest::newRow("INT8 not a number") << "pBig='many'" << -1213;
+        QTest::newRow("BOOLEAN neither") << "pFlag='maybe'" << -1260;
+        QTest::newRow("DECIMAL beyond its precision") << "pAmount=1000" << -1226;
+        QTest::newRow("CHAR too long") << "pKey='ab'" << -1279;
+        QTest::newRow("LVARCHAR beyond its length") << QStringLiteral("pText='%1'").arg(QString(2049, u'a')) << -1279;
+        QTest::newRow("DATE not a date") << "pDay='soon'" << -1218;
+    }
+
+    void typesRefuse()
+    {
+        QFETCH(QString, argument);
+        QFETCH(int, number);
+        QCOMPARE(DemoFixture::refusal(*session_, QStringLiteral("execute procedure csp_Echo(%1)").arg(argument)).first,
+                 long(number));
+    }
+
     void sourceWithoutBodyIsRefusedAsMissing()
     {
         // Whatever the arguments, never a quiet success that changed nothing.
@@ -131,6 +227,56 @@ private slots:
             QCOMPARE(DemoFixture::refusal(*session_, call),
                      std::make_pair(-674L, QStringLiteral("Routine (csp_nothing) can not be resolved.")));
         }
+    }
+
+    // Sources without a body are carried out statement by statement; a
+    // refused one leaves nothing behind.
+    void interpreted_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("expected"); // rows, or "refused N: message"
+        QTest::addColumn<int>("placesAdded");
+
+        QTest::newRow("WHILE and LET") << "execute function csp_Sum(4)" << "10" << 0;
+        QTest::newRow("WHILE never entered") << "execute function csp_Sum(0)" << "0" << 0;
+        QTest::newRow("IF") << "execute function csp_Sign(-1.5)" << "negative" << 0;
+        QTest::newRow("ELIF") << "execute function csp_Sign(0)" << "zero" << 0;
+        QTest::newRow("ELSE") << "execute function csp_Sign(3)" << "positive" << 0;
+        QTest::newRow("RAISE, a quote in the message")
+            << "execute procedure csp_Refuse('o''brien')" << "refused -746: Not o'brien, ever" << 0;
+        QTest::newRow("RAISE of another error") << "execute procedure csp_Refuse('x', -1213)"
+                                                << "refused -1213: A character to numeric conversion process failed." << 0;
+        QTest::newRow("SELECT INTO, NVL") << "execute function csp_UserOf('u1')" << "anna,100" << 0;
+        QTest::newRow("SELECT INTO without a row") << "execute function csp_UserOf('none')" << "nobody,<null>" << 0;
+        QTest::newRow("SELECT INTO of more than one row") << "execute function csp_AnyUser()"
+                                                          << "refused -284: A subquery has returned not exactly one row." << 0;
+        QTest::newRow("DBINFO after UPDATE") << "execute function csp_SetQuotas('carl', 9)" << "2" << 0;
+        QTest::newRow("a value is bound, never spliced")
+            << "execute function csp_SetQuotas('x'' OR Alias <> ''y', 9)" << "1" << 0;
+        QTest::newRow("EXECUTE FUNCTION INTO and a call in LET") << "execute function csp_Nested(3)" << "21" << 0;
+        QTest::newRow("fn_NewObjectID, a CHAR variable cut to its length")
+            << "execute function csp_NewPlace('Branch')" << "36,Bra" << 1;
+        QTest::newRow("a call of a missing routine")
+            << "execute procedure csp_CallsMissing('x')" << "refused -674: Routine (csp_notthere) can not be resolved." << 0;
+        QTest::newRow("endless recursion") << "execute procedure csp_Forever('loop')"
+                                           << "refused -674: Routine (csp_forever) can not be resolved." << 0;
+    }
+
+    void interpreted()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, expected);
+        QFETCH(int, placesAdded);
+        const QString places = QStringLiteral("select count(*) from tbl_Location");
+        const qint64 before = DemoFixture::rows(*session_, places)[0][0].toLongLong();
+        QString got;
+        try {
+            got = DemoFixture::joined(DemoFixture::rows(*session_, call));
+        } catch (const db::Error &error) {
+            got = QStringLiteral("refused %1: %2").arg(error.number()).arg(error.description());
+        }
+        QCOMPARE(got, expected);
+        QCOMPARE(DemoFixture::rows(*session_, places)[0][0].toLongLong(), before + placesAdded);
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "demofixture.h"
+#include "procedurewalk.h"
 
 #include "demoserver/contentsource.h"
 #include "demoserver/databases.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -81,11 +84,6 @@ private slots:
                                    .arg(name)))
                 text += piece[0].toString();
             QCOMPARE(text, QString::fromUtf8(source.readAll()));
-            // A procedure the demo cannot carry out answers as a missing one.
-            if (!procedures_.find(name)) {
-                QCOMPARE(DemoFixture::refusal(*session, QStringLiteral("execute procedure %1()").arg(name)).first,
-                         -674L);
-            }
         }
     }
 
@@ -281,6 +279,47 @@ private slots:
         QCOMPARE(count(*session_, QStringLiteral("select count(*) from tbl_DtmfAccessId where PartitionObjectID='%1' "
                                                  "and DTMFAccessID='%2'").arg(partition, extension)),
                  qint64(0));
+    }
+
+    // Every shipped procedure, called with arguments from the demo's own data,
+    // does what its source says, or refuses with its RAISE message; nothing of
+    // a refused call stays behind.
+    void everyShippedProcedure_data() { addProcedureWalkRows(); }
+
+    void everyShippedProcedure()
+    {
+        QFETCH(QString, database);
+        QFETCH(QString, setup);
+        QFETCH(QString, call);
+        QFETCH(QString, check);
+        QFETCH(QString, expected);
+        std::unique_ptr<db::Session> session = driver_->connect(DemoFixture::connectionString(database), 5);
+        if (!setup.isEmpty())
+            DemoFixture::rows(*session, setup);
+        const QString probe = check.isEmpty() ? QStringLiteral("select count(*) from systables") : check;
+        const QString before = DemoFixture::joined(DemoFixture::rows(*session, probe));
+        QString got;
+        try {
+            got = DemoFixture::joined(DemoFixture::rows(*session, call));
+        } catch (const db::Error &error) {
+            got = QStringLiteral("refused %1: %2").arg(error.number()).arg(error.description());
+            QCOMPARE(DemoFixture::joined(DemoFixture::rows(*session, probe)), before);
+        }
+        if (!got.startsWith(QLatin1String("refused")) && !check.isEmpty())
+            got = expected.isEmpty() ? got : DemoFixture::joined(DemoFixture::rows(*session, check));
+        QCOMPARE(got, expected.isEmpty() ? DemoFixture::joined(DemoFixture::rows(*session, check)) : expected);
+    }
+
+    void walkCoversEveryProcedure()
+    {
+        QSet<QString> walked;
+        for (const QString &tag : procedureWalkTags())
+            walked.insert(tag.section(QLatin1Char(' '), 0, 0).toLower());
+        const QDir root(assetFolder() + QStringLiteral("/procedures"));
+        for (const QString &database : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            for (const QString &file : QDir(root.filePath(database)).entryList({QStringLiteral("*.spl")}, QDir::Files))
+                QVERIFY2(walked.contains(QFileInfo(file).completeBaseName().toLower()), qPrintable(file));
+        }
     }
 
 private:

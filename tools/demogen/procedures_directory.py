@@ -39,7 +39,7 @@ PROCEDURES = [
     configuration("Bool", "ValueBool", 11, "SMALLINT", "The new value: 1 for yes, 0 for no.",
                   "CASE WHEN pValue = 1 THEN 't' ELSE 'f' END",
                   checks="\tIF pValue NOT IN (0, 1) THEN\n\t\tRAISE EXCEPTION -746, 0, 'A yes or no value must be 0 or 1';\n\tEND IF;\n"),
-    configuration("Long", "ValueLong", 3, "INT", "The new whole number.", "pValue"),
+    configuration("Long", "ValueLong", 3, "INTEGER", "The new whole number.", "pValue"),
     configuration("String", "ValueString", 8, "LVARCHAR(2048)", "The new text.", "pValue"),
     configuration("Date", "ValueDate", 7, "DATETIME YEAR TO SECOND", "The new date and time, for example 2024-03-01 08:00:00.", "pValue"),
     configuration("Float", "ValueFloat", 5, "VARCHAR(40)", "The new number, written with a point before the fraction.",
@@ -81,7 +81,7 @@ PROCEDURES = [
               audit=False, notes="Called by the csp_ConfigurationModify procedures; there is no need to call it directly."),
     Procedure("csp_AuditWrite", "Writes a line to the audit log of the report database.",
               [P("pProcedureName", "VARCHAR(64)", None, "Procedure that made the change."),
-               P("pTarget", "VARCHAR(255)", None, "Identifier or name of what was changed.")],
+               P("pTarget", "LVARCHAR(1024)", None, "Identifier or name of what was changed.")],
               """	INSERT INTO orviarptdb:tbl_AuditLog (RecordID, EventTime, AuditAlias, AuditComponent, ProcedureName, DatabaseName, Description)
 		VALUES (0, CURRENT YEAR TO SECOND, pAuditAlias, pAuditComponent, pProcedureName, 'orviadirdb', pTarget);""",
               compact=True),
@@ -94,6 +94,7 @@ PROCEDURES = [
                P("pTemplateAlias", "VARCHAR(64)", "NULL", "Alias of the user template to copy; the default template when empty.", reftable="tbl_UserTemplate", refcolumn="Alias")],
               """	DEFINE vObjectID CHAR(36);
 	DEFINE vTemplateID CHAR(36);
+	DEFINE vTemplateHandlerID CHAR(36);
 	DEFINE vHandlerID CHAR(36);
 
 	IF EXISTS (SELECT 1 FROM tbl_Alias WHERE Alias = pAlias) THEN
@@ -115,13 +116,16 @@ PROCEDURES = [
 	INSERT INTO tbl_GlobalUser (ObjectID, DisplayName, FirstName, LastName, LocationObjectID, PartitionObjectID, DigNetObjectID, IsLocal)
 		SELECT ObjectID, DisplayName, FirstName, LastName, LocationObjectID, PartitionObjectID, ObjectID, 1 FROM tbl_User WHERE ObjectID = vObjectID;
 	INSERT INTO tbl_Alias (ObjectID, Alias, Object_GlobalUserObjectID) VALUES (fn_NewObjectID(), pAlias, vObjectID);
-	LET vHandlerID = csp_CallHandlerCopy(vTemplateID, pDisplayName, vObjectID);
+	SELECT CallHandlerObjectID INTO vTemplateHandlerID FROM tbl_UserSubscriber WHERE ObjectID = vTemplateID;
+	LET vHandlerID = csp_CallHandlerCopy(vTemplateHandlerID, pDisplayName, vObjectID);
 	INSERT INTO tbl_UserSubscriber (ObjectID, CallHandlerObjectID, ListInDirectory, IsSetupComplete, CreationTime)
 		VALUES (vObjectID, vHandlerID, 1, 0, CURRENT YEAR TO SECOND);
 	IF pDtmfAccessId IS NOT NULL THEN
 		EXECUTE FUNCTION csp_DtmfAccessIdCreate(vObjectID, pDtmfAccessId, NULL, 1, pAuditAlias, pAuditComponent);
 	END IF;
-	EXECUTE PROCEDURE csp_MailboxCreate(vObjectID);
+	INSERT INTO tbl_MailboxMap (MailboxID, UserObjectID, MailboxStoreObjectID, CreationTime)
+		SELECT FIRST 1 fn_NewObjectID(), vObjectID, s.ObjectID, CURRENT YEAR TO SECOND FROM tbl_MailboxStoreMap s WHERE s.IsEnabled = 1
+		ORDER BY (SELECT COUNT(*) FROM tbl_MailboxMap m WHERE m.MailboxStoreObjectID = s.ObjectID);
 	EXECUTE PROCEDURE csp_AuditWrite('csp_UserCreate', vObjectID, pAuditAlias, pAuditComponent);
 	RETURN vObjectID;""",
               returning="CHAR(36)", function=True,
@@ -153,8 +157,12 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'No class of service has the identifier ' || pCosObjectID;
 	END IF;
 	UPDATE tbl_User SET CosObjectID = pCosObjectID, ModificationTime = CURRENT YEAR TO SECOND WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No user has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_UserModifyCos', pObjectID, pAuditAlias, pAuditComponent);""",
-              exceptions=[("CosNotFound", "No class of service has the identifier given.")]),
+              exceptions=[("CosNotFound", "No class of service has the identifier given."),
+                          ("UserNotFound", "No user has the identifier given.")]),
     Procedure("csp_UserDelete", "Deletes a user with the user's mailbox, call handler, extensions and alias.",
               [P("pObjectID", OBJECT_ID, None, "The user.", reftable="tbl_User", refcolumn="ObjectID")],
               """	DEFINE vHandlerID CHAR(36);
@@ -166,7 +174,7 @@ PROCEDURES = [
 	IF EXISTS (SELECT 1 FROM tbl_Location WHERE Admin_UserObjectID = pObjectID) THEN
 		RAISE EXCEPTION -746, 0, 'The user is the administrator of a location';
 	END IF;
-	EXECUTE PROCEDURE csp_MailboxDelete(pObjectID);
+	DELETE FROM tbl_MailboxMap WHERE UserObjectID = pObjectID;
 	DELETE FROM tbl_DtmfAccessId WHERE Parent_SubscriberObjectID = pObjectID;
 	DELETE FROM tbl_DistributionListMember WHERE MemberUserObjectID = pObjectID;
 	DELETE FROM tbl_Alias WHERE Object_GlobalUserObjectID = pObjectID;
@@ -197,20 +205,49 @@ PROCEDURES = [
                P("pPartitionObjectID", OBJECT_ID, "NULL", "Partition of the extension; the owner's partition when empty.", reftable="tbl_DtmfAccessId", refcolumn="PartitionObjectID"),
                P("pIsPrimary", "SMALLINT", "0", "1 to make it the owner's main extension.", reftable="tbl_DtmfAccessId", refcolumn="IsPrimary")],
               """	DEFINE vObjectID CHAR(36);
+	DEFINE vPartitionID CHAR(36);
 
 	IF pDtmfAccessId MATCHES '*[^0-9*#]*' THEN
 		RAISE EXCEPTION -746, 0, 'An extension holds only the keys 0 to 9, * and #';
 	END IF;
-	IF EXISTS (SELECT 1 FROM tbl_DtmfAccessId WHERE DTMFAccessID = pDtmfAccessId AND PartitionObjectID = pPartitionObjectID) THEN
+	LET vPartitionID = pPartitionObjectID;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_User WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_Handler WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_DistributionList WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		SELECT PartitionObjectID INTO vPartitionID FROM tbl_Location WHERE ObjectID = pParentObjectID;
+	END IF;
+	IF vPartitionID IS NULL THEN
+		RAISE EXCEPTION -746, 0, 'No user, handler, list or location has the identifier ' || pParentObjectID;
+	END IF;
+	IF EXISTS (SELECT 1 FROM tbl_DtmfAccessId WHERE DTMFAccessID = pDtmfAccessId AND PartitionObjectID = vPartitionID) THEN
 		RAISE EXCEPTION -746, 0, 'The extension ' || pDtmfAccessId || ' is already used in the partition';
 	END IF;
 	LET vObjectID = fn_NewObjectID();
-	INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_SubscriberObjectID)
-		VALUES (vObjectID, pDtmfAccessId, pPartitionObjectID, pIsPrimary, pParentObjectID);
+	IF EXISTS (SELECT 1 FROM tbl_User WHERE ObjectID = pParentObjectID) THEN
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_SubscriberObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	ELIF EXISTS (SELECT 1 FROM tbl_Handler WHERE ObjectID = pParentObjectID) THEN
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_HandlerObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	ELIF EXISTS (SELECT 1 FROM tbl_DistributionList WHERE ObjectID = pParentObjectID) THEN
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_DistributionListObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	ELSE
+		INSERT INTO tbl_DtmfAccessId (ObjectID, DTMFAccessID, PartitionObjectID, IsPrimary, Parent_LocationObjectID)
+			VALUES (vObjectID, pDtmfAccessId, vPartitionID, pIsPrimary, pParentObjectID);
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_DtmfAccessIdCreate', vObjectID, pAuditAlias, pAuditComponent);
 	RETURN vObjectID;""",
               returning="CHAR(36)", function=True,
               exceptions=[("BadDigits", "The extension holds characters other than 0 to 9, * and #."),
+                          ("OwnerNotFound", "The identifier names no user, handler, list or location."),
                           ("ExtensionInUse", "The extension is already used in the partition.")]),
     Procedure("csp_DtmfAccessIdDelete", "Removes an extension.",
               [P("pObjectID", OBJECT_ID, None, "The extension.", reftable="tbl_DtmfAccessId", refcolumn="ObjectID")],
@@ -265,7 +302,7 @@ PROCEDURES = [
     Procedure("csp_CallHandlerDelete", "Deletes a call handler with its greetings, menu entries, transfer rules and extensions.",
               [P("pObjectID", OBJECT_ID, None, "The call handler.", reftable="tbl_Handler", refcolumn="ObjectID")],
               """	IF EXISTS (SELECT 1 FROM tbl_CallHandler WHERE ObjectID = pObjectID AND IsTemplate = 1) THEN
-		RAISE EXCEPTION -746, 0, 'Templates are deleted with csp_TemplateDelete';
+		RAISE EXCEPTION -746, 0, 'A template cannot be deleted';
 	END IF;
 	DELETE FROM tbl_MenuEntry WHERE CallHandlerObjectID = pObjectID;
 	DELETE FROM tbl_Greeting WHERE CallHandlerObjectID = pObjectID;
@@ -386,8 +423,11 @@ PROCEDURES = [
     Procedure("csp_DistributionListMemberRemove", "Removes a member from a distribution list.",
               [P("pObjectID", OBJECT_ID, None, "The membership.", reftable="tbl_DistributionListMember", refcolumn="ObjectID")],
               """	DELETE FROM tbl_DistributionListMember WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No list membership has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_DistributionListMemberRemove', pObjectID, pAuditAlias, pAuditComponent);""",
-              compact=True),
+              compact=True, exceptions=[("MembershipNotFound", "No list membership has the identifier given.")]),
     Procedure("csp_CredentialReset", "Sets a new password or PIN for a user and unlocks the account.",
               [P("pUserObjectID", OBJECT_ID, None, "The user.", reftable="tbl_Credential", refcolumn="UserObjectID"),
                P("pCredentialType", "SMALLINT", None, "3 for the password, 4 for the PIN.", reftable="tbl_Credential", refcolumn="CredentialType"),
@@ -403,20 +443,31 @@ PROCEDURES = [
 	UPDATE tbl_Credential SET Credentials = fn_HashCredential(pCredentials), CredMustChange = pMustChange,
 		Locked = 0, HackCount = 0, TimeChanged = CURRENT YEAR TO SECOND
 		WHERE UserObjectID = pUserObjectID AND CredentialType = pCredentialType;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No credential of that type belongs to ' || pUserObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialReset', pUserObjectID, pAuditAlias, pAuditComponent);""",
-              exceptions=[("TooShort", "The new secret is shorter than the credential policy allows.")]),
+              exceptions=[("TooShort", "The new secret is shorter than the credential policy allows."),
+                          ("CredentialNotFound", "The user has no credential of the type given.")]),
     Procedure("csp_CredentialUnlock", "Unlocks a user's account after too many failed sign-ins.",
               [P("pUserObjectID", OBJECT_ID, None, "The user.", reftable="tbl_Credential", refcolumn="UserObjectID"),
                P("pCredentialType", "SMALLINT", "NULL", "3 for the password, 4 for the PIN; both when empty.", reftable="tbl_Credential", refcolumn="CredentialType")],
               """	UPDATE tbl_Credential SET Locked = 0, HackCount = 0, TimeLockout = NULL
 		WHERE UserObjectID = pUserObjectID AND (pCredentialType IS NULL OR CredentialType = pCredentialType);
-	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialUnlock', pUserObjectID, pAuditAlias, pAuditComponent);"""),
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No credential belongs to ' || pUserObjectID;
+	END IF;
+	EXECUTE PROCEDURE csp_AuditWrite('csp_CredentialUnlock', pUserObjectID, pAuditAlias, pAuditComponent);""",
+              exceptions=[("CredentialNotFound", "The user has no credential of the type given.")]),
     Procedure("csp_NotificationDeviceModifyActive", "Switches a notification device on or off.",
               [P("pObjectID", OBJECT_ID, None, "The device.", reftable="tbl_NotificationDevice", refcolumn="ObjectID"),
                P("pActive", "SMALLINT", None, "1 to use the device.", reftable="tbl_NotificationDevice", refcolumn="Active")],
               """	UPDATE tbl_NotificationDevice SET Active = pActive WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No notification device has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_NotificationDeviceModifyActive', pObjectID, pAuditAlias, pAuditComponent);""",
-              compact=True),
+              compact=True, exceptions=[("DeviceNotFound", "No notification device has the identifier given.")]),
     Procedure("csp_PartitionCreate", "Creates a partition and returns its identifier.",
               [P("pName", "VARCHAR(64)", None, "Name of the partition.", reftable="tbl_Partition", refcolumn="Name"),
                P("pDescription", "VARCHAR(255)", "NULL", "What the partition is for.", reftable="tbl_Partition", refcolumn="Description"),
@@ -458,14 +509,21 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'The state is 0 or 1';
 	END IF;
 	UPDATE tbl_RoutingRule SET State = pState WHERE ObjectID = pObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No routing rule has the identifier ' || pObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_RoutingRuleModifyState', pObjectID, pAuditAlias, pAuditComponent);""",
-              exceptions=[("BadState", "The state is neither 0 nor 1.")]),
+              exceptions=[("BadState", "The state is neither 0 nor 1."), ("RuleNotFound", "No routing rule has the identifier given.")]),
     Procedure("csp_TaskPeriodicModify", "Changes how often a periodic task runs and when it runs next.",
               [P("pObjectID", OBJECT_ID, None, "The task.", reftable="tbl_TaskPeriodic", refcolumn="ObjectID"),
-               P("pIntervalMinutes", "INT", None, "Minutes between two runs.", reftable="tbl_TaskPeriodic", refcolumn="IntervalMinutes"),
+               P("pIntervalMinutes", "INTEGER", None, "Minutes between two runs.", reftable="tbl_TaskPeriodic", refcolumn="IntervalMinutes"),
                P("pNextRun", "DATETIME YEAR TO SECOND", "NULL", "When the task runs next; unchanged when empty.", reftable="tbl_TaskPeriodic", refcolumn="NextRun")],
               """	UPDATE tbl_TaskPeriodic SET IntervalMinutes = pIntervalMinutes, NextRun = NVL(pNextRun, NextRun) WHERE ObjectID = pObjectID;
-	EXECUTE PROCEDURE csp_AuditWrite('csp_TaskPeriodicModify', pObjectID, pAuditAlias, pAuditComponent);"""),
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No periodic task has the identifier ' || pObjectID;
+	END IF;
+	EXECUTE PROCEDURE csp_AuditWrite('csp_TaskPeriodicModify', pObjectID, pAuditAlias, pAuditComponent);""",
+              exceptions=[("TaskNotFound", "No periodic task has the identifier given.")]),
     Procedure("csp_MailboxMove", "Moves a user's mailbox to another mailbox store.",
               [P("pUserObjectID", OBJECT_ID, None, "The user.", reftable="tbl_MailboxMap", refcolumn="UserObjectID"),
                P("pMailboxStoreObjectID", OBJECT_ID, None, "The store to move to.", reftable="tbl_MailboxMap", refcolumn="MailboxStoreObjectID")],
@@ -473,9 +531,13 @@ PROCEDURES = [
 		RAISE EXCEPTION -746, 0, 'The mailbox store does not exist or takes no new mailboxes';
 	END IF;
 	UPDATE tbl_MailboxMap SET MailboxStoreObjectID = pMailboxStoreObjectID WHERE UserObjectID = pUserObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No mailbox belongs to ' || pUserObjectID;
+	END IF;
 	EXECUTE PROCEDURE csp_AuditWrite('csp_MailboxMove', pUserObjectID, pAuditAlias, pAuditComponent);""",
               notes="The messages are copied by the mailbox store service after the map has changed; until then the user hears no messages.",
-              exceptions=[("StoreNotAvailable", "The store does not exist or takes no new mailboxes.")]),
+              exceptions=[("StoreNotAvailable", "The store does not exist or takes no new mailboxes."),
+                          ("MailboxNotFound", "The user has no mailbox.")]),
     Procedure("csp_GetDirectoryCounts", "Counts the users, call handlers and distribution lists of this server.",
               [],
               """	DEFINE vUsers INT;

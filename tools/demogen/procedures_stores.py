@@ -5,8 +5,8 @@ from schema import Parameter as P, Procedure
 MAILBOX = [
     Procedure("csp_MessageMarkSeen", "Marks a message as heard or as new.",
               [P("pMessageObjectID", "CHAR(36)", None, "The message.", reftable="tbl_Message", refcolumn="MessageObjectID"),
-               P("pSeen", "SMALLINT", "1", "1 to mark the message heard, 0 to mark it new.")],
-              """	UPDATE tbl_Message SET Seen = (pSeen = 1), ModificationTime = CURRENT YEAR TO SECOND
+               P("pSeen", "BOOLEAN", "'t'", "t to mark the message heard, f to mark it new.")],
+              """	UPDATE tbl_Message SET Seen = pSeen, ModificationTime = CURRENT YEAR TO SECOND
 		WHERE MessageObjectID = pMessageObjectID;
 	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
 		RAISE EXCEPTION -746, 0, 'No message has the identifier ' || pMessageObjectID;
@@ -28,7 +28,7 @@ MAILBOX = [
 	END IF;
 	SELECT f.ObjectID INTO vFolderID FROM tbl_Folder f, tbl_FolderInfo i
 		WHERE f.MailboxObjectID = vMailboxID AND i.FolderInfoObjectID = f.FolderInfoObjectID AND i.FolderType = 2;
-	UPDATE tbl_Message SET Deleted = 't', FolderObjectID = vFolderID, ModificationTime = CURRENT YEAR TO SECOND
+	UPDATE tbl_Message SET Deleted = 't'::BOOLEAN, FolderObjectID = vFolderID, ModificationTime = CURRENT YEAR TO SECOND
 		WHERE MessageObjectID = pMessageObjectID;""",
               exceptions=[("MessageNotFound", "No message has the identifier given."),
                           ("MailboxUndeletable", "The mailbox keeps all messages for legal reasons.")]),
@@ -37,16 +37,16 @@ MAILBOX = [
               """	DEFINE vCount INT;
 
 	DELETE FROM tbl_Attachment WHERE MessageObjectID IN
-		(SELECT MessageObjectID FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't');
-	DELETE FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't';
+		(SELECT MessageObjectID FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't'::BOOLEAN);
+	DELETE FROM tbl_Message WHERE MailboxObjectID = pMailboxObjectID AND Deleted = 't'::BOOLEAN;
 	LET vCount = DBINFO('sqlca.sqlerrd2');
 	RETURN vCount;""",
               returning="INT", function=True),
     Procedure("csp_QuotaModify", "Changes the size limits of mailboxes. Parameters left empty keep their value.",
               [P("pQuotaObjectID", "CHAR(36)", None, "The limits.", reftable="tbl_Quota", refcolumn="QuotaObjectID"),
-               P("pReceive", "INT", "NULL", "Size in kilobytes above which no more messages are taken.", reftable="tbl_Quota", refcolumn="Receive"),
-               P("pSend", "INT", "NULL", "Size in kilobytes above which the owner may not send.", reftable="tbl_Quota", refcolumn="Send"),
-               P("pWarning", "INT", "NULL", "Size in kilobytes at which the owner is warned.", reftable="tbl_Quota", refcolumn="Warning")],
+               P("pReceive", "INT8", "NULL", "Size in kilobytes above which no more messages are taken.", reftable="tbl_Quota", refcolumn="Receive"),
+               P("pSend", "INT8", "NULL", "Size in kilobytes above which the owner may not send.", reftable="tbl_Quota", refcolumn="Send"),
+               P("pWarning", "INT8", "NULL", "Size in kilobytes at which the owner is warned.", reftable="tbl_Quota", refcolumn="Warning")],
               """	UPDATE tbl_Quota SET Receive = NVL(pReceive, Receive), Send = NVL(pSend, Send), Warning = NVL(pWarning, Warning)
 		WHERE QuotaObjectID = pQuotaObjectID;
 	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
@@ -68,7 +68,7 @@ MAILBOX = [
 	SELECT b.UserObjectID INTO vUserID FROM tbl_Message m, tbl_Mailbox b
 		WHERE m.MessageObjectID = pMessageObjectID AND b.ObjectID = m.MailboxObjectID;
 	UPDATE orviadyndb:tbl_MessageCount SET
-		NewVoice = (SELECT COUNT(*) FROM tbl_Message m, tbl_Mailbox b WHERE b.UserObjectID = vUserID AND m.MailboxObjectID = b.ObjectID AND m.Seen = 'f' AND m.Deleted = 'f'),
+		NewVoice = (SELECT COUNT(*) FROM tbl_Message m, tbl_Mailbox b WHERE b.UserObjectID = vUserID AND m.MailboxObjectID = b.ObjectID AND m.Seen = 'f'::BOOLEAN AND m.Deleted = 'f'::BOOLEAN),
 		LastUpdate = CURRENT YEAR TO SECOND
 		WHERE UserObjectID = vUserID;""",
               audit=False),
@@ -78,9 +78,9 @@ DYNAMIC = [
     Procedure("csp_MwiRequestCreate", "Asks for a user's message waiting lamp to be switched on or off.",
               [P("pUserObjectID", "CHAR(36)", None, "The directory user.", reftable="tbl_MwiRequest", refcolumn="UserObjectID"),
                P("pExtension", "VARCHAR(40)", None, "Extension of the lamp.", reftable="tbl_MwiRequest", refcolumn="Extension"),
-               P("pMwiOn", "SMALLINT", None, "1 to switch the lamp on, 0 to switch it off.")],
+               P("pMwiOn", "BOOLEAN", None, "t to switch the lamp on, f to switch it off.", reftable="tbl_MwiRequest", refcolumn="MwiOn")],
               """	INSERT INTO tbl_MwiRequest (ObjectID, UserObjectID, Extension, MwiOn, RequestTime, Status, Attempts)
-		VALUES (fn_NewObjectID(), pUserObjectID, pExtension, (pMwiOn = 1), CURRENT YEAR TO SECOND, 0, 0);"""),
+		VALUES (fn_NewObjectID(), pUserObjectID, pExtension, pMwiOn, CURRENT YEAR TO SECOND, 0, 0);"""),
     Procedure("csp_NotificationQueueFlush", "Gives up the waiting notifications of a user, or of everyone, and returns how many were given up.",
               [P("pUserObjectID", "CHAR(36)", "NULL", "The directory user; everyone when empty.", reftable="tbl_NotificationQueue", refcolumn="UserObjectID")],
               """	UPDATE tbl_NotificationQueue SET Status = 2 WHERE Status = 0 AND (pUserObjectID IS NULL OR UserObjectID = pUserObjectID);
@@ -89,17 +89,21 @@ DYNAMIC = [
     Procedure("csp_PortStatusReset", "Marks a port idle after it was left in a wrong state.",
               [P("pMediaPortObjectID", "CHAR(36)", None, "The port.", reftable="tbl_PortStatus", refcolumn="MediaPortObjectID")],
               """	UPDATE tbl_PortStatus SET State = 0, CallerANI = NULL, Conversation = NULL, StateChanged = CURRENT YEAR TO SECOND
-		WHERE MediaPortObjectID = pMediaPortObjectID;""", compact=True),
+		WHERE MediaPortObjectID = pMediaPortObjectID;
+	IF DBINFO('sqlca.sqlerrd2') = 0 THEN
+		RAISE EXCEPTION -746, 0, 'No port has the identifier ' || pMediaPortObjectID;
+	END IF;
+""", compact=True, exceptions=[("PortNotFound", "No port has the identifier given.")]),
 ]
 
 REPORT = [
-    Procedure("csp_CallHistoryPurge", "Removes call records older than a given time and returns how many were removed.",
-              [P("pOlderThan", "DATETIME YEAR TO SECOND", None, "Records of calls that began before this time are removed.", reftable="tbl_CallHistory", refcolumn="CallStartTime")],
-              """	DELETE FROM tbl_CallHistory WHERE CallStartTime < pOlderThan;
+    Procedure("csp_CallHistoryPurge", "Removes the records of calls made before a given day and returns how many were removed.",
+              [P("pOlderThan", "DATE", None, "Records of calls made before this day are removed.", reftable="tbl_CallHistory", refcolumn="CallDate")],
+              """	DELETE FROM tbl_CallHistory WHERE CallDate < pOlderThan;
 	RETURN DBINFO('sqlca.sqlerrd2');""",
               returning="INT", function=True),
     Procedure("csp_AuditLogPurge", "Removes audit records older than a number of days.",
-              [P("pDays", "INT", None, "Age in days of the oldest records kept.")],
+              [P("pDays", "INTEGER", "90", "Age in days of the oldest records kept.")],
               """	IF pDays < 30 THEN
 		RAISE EXCEPTION -746, 0, 'Audit records are kept for at least 30 days';
 	END IF;
@@ -107,12 +111,13 @@ REPORT = [
               exceptions=[("TooRecent", "Audit records are kept for at least 30 days.")]),
     Procedure("csp_ReportPortUsage", "Sums up the use of all ports in a time range.",
               [P("pStart", "DATETIME YEAR TO SECOND", None, "Start of the range.", reftable="tbl_PortUsage", refcolumn="IntervalStart"),
-               P("pEnd", "DATETIME YEAR TO SECOND", None, "End of the range.")],
+               P("pEnd", "DATETIME YEAR TO SECOND", None, "End of the range."),
+               P("pMinUtilisation", "DECIMAL(5,2)", "0", "Only hours in which a port was busy at least this percentage of the time are counted.", reftable="tbl_PortUsage", refcolumn="Utilisation")],
               """	DEFINE vCalls INT;
 	DEFINE vSeconds BIGINT;
 
 	SELECT NVL(SUM(Calls), 0), NVL(SUM(SecondsInUse), 0) INTO vCalls, vSeconds FROM tbl_PortUsage
-		WHERE IntervalStart >= pStart AND IntervalStart < pEnd;
+		WHERE IntervalStart >= pStart AND IntervalStart < pEnd AND Utilisation >= pMinUtilisation;
 	RETURN vCalls, vSeconds;""",
               returning="INT AS calls, BIGINT AS seconds", function=True, audit=False),
 ]

@@ -1,18 +1,6 @@
 #include "procedureheader.h"
 
-#include <QStringList>
-
-namespace {
-
-QString stripLeadingBreaks(QString text)
-{
-    while (!text.isEmpty() && (text.front() == QLatin1Char('\t') || text.front() == QLatin1Char('\r')
-                               || text.front() == QLatin1Char('\n')))
-        text.remove(0, 1);
-    return text;
-}
-
-} // namespace
+#include "querytools/procedureheader.h"
 
 QString parameterText(const QString &source)
 {
@@ -34,27 +22,14 @@ QString parameterText(const QString &source)
 QList<HeaderParameter> readHeader(const QString &source, QString *error)
 {
     QList<HeaderParameter> parameters;
-    const QString raw = parameterText(source);
-    if (raw.isNull()) {
+    const querytools::ProcedureHeader header = querytools::parseProcedureHeader(source);
+    if (!header.found) {
         *error = QStringLiteral("no header");
         return parameters;
     }
-    const QString text = stripLeadingBreaks(raw).trimmed();
-    if (text.isEmpty())
-        return parameters;
-    for (const QString &part : text.split(QLatin1Char(','))) {
-        const QString piece = stripLeadingBreaks(part);
-        const QStringList words = piece.split(QLatin1Char(' '));
-        if (words.size() < 2) {
-            *error = QStringLiteral("Invalid header definition for stored proc: ") + piece;
-            return parameters;
-        }
-        HeaderParameter parameter{words[0], words[1], {}, !piece.contains(QLatin1String(" DEFAULT "), Qt::CaseInsensitive)};
-        if (const qsizetype bracket = parameter.type.indexOf(QLatin1Char('(')); bracket >= 0) {
-            parameter.length = parameter.type.mid(bracket + 1).section(QLatin1Char(')'), 0, 0);
-            parameter.type = parameter.type.left(bracket);
-        }
-        parameters << parameter;
-    }
+    if (!header.invalidParameterText.isEmpty())
+        *error = querytools::invalidHeaderMessage(header.invalidParameterText);
+    for (const querytools::ProcedureParameter &parameter : header.parameters)
+        parameters << HeaderParameter{parameter.name, parameter.type, parameter.length, parameter.required};
     return parameters;
 }

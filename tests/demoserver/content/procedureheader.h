@@ -15,7 +15,6 @@ struct HeaderParameter {
 // matched by depth; null when there is no header.
 QString parameterText(const QString &source);
 
-// The parameters: the text split at commas, each piece split at single
-// blanks into name and type. Sets the window's message when a piece has fewer
-// than two words.
+// The parameters as the stored procedure window's parser reads them. Sets the
+// window's message when a parameter cannot be read.
 QList<HeaderParameter> readHeader(const QString &source, QString *error);

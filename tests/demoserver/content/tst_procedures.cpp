@@ -1,10 +1,12 @@
 #include "contentfixture.h"
 #include "procedureheader.h"
+#include "querytools/valuecheck.h"
 #include "support/testregistry.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 
@@ -17,6 +19,7 @@ private slots:
     void headersRead_data();
     void headersRead();
     void headerLayoutsVary();
+    void serverTypeNamesDeclared();
     void configurationProceduresTakeNameAndValue_data();
     void configurationProceduresTakeNameAndValue();
     void someProceduresReturnValues();
@@ -52,14 +55,13 @@ void ProceduresTest::headersRead()
     QString error;
     const QList<HeaderParameter> parameters = readHeader(source, &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    static const QStringList checkedTypes = {QStringLiteral("INT"), QStringLiteral("BIGINT"), QStringLiteral("SMALLINT"),
-                                             QStringLiteral("CHAR"), QStringLiteral("VARCHAR"), QStringLiteral("LVARCHAR"),
-                                             QStringLiteral("DATETIME")};
     static const QRegularExpression parameterName(QStringLiteral(R"(^p[A-Z]\w*$)"));
     bool optionalSeen = false;
     for (const HeaderParameter &parameter : parameters) {
         QVERIFY2(parameterName.match(parameter.name).hasMatch(), qPrintable(parameter.name));
-        QVERIFY2(checkedTypes.contains(parameter.type), qPrintable(parameter.type));
+        // The window's value check knows the type: it can be given a value.
+        const std::optional<QString> refusal = querytools::checkParameterValue(parameter.type, parameter.length, QStringLiteral("x"));
+        QVERIFY2(!refusal || !refusal->startsWith(QLatin1String("Unrecognized type")), qPrintable(parameter.type));
         // Text without a length would refuse every value typed for it.
         if (parameter.type.endsWith(QLatin1String("CHAR")))
             QVERIFY2(parameter.length.toInt() > 0, qPrintable(parameter.name));
@@ -88,6 +90,29 @@ void ProceduresTest::headerLayoutsVary()
     QVERIFY(split > 0);
     QVERIFY(joined > 0);
     QVERIFY(empty > 0);
+}
+
+// The procedures declare their parameters with the server's own type names,
+// so the window meets each kind of declaration on the demo.
+void ProceduresTest::serverTypeNamesDeclared()
+{
+    const QDir root(ContentFixture::assetPath(QStringLiteral("demo/procedures")));
+    QSet<QString> declared;
+    bool literalDefault = false;
+    for (const QString &database : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QDir folder(root.filePath(database));
+        for (const QString &file : folder.entryList({QStringLiteral("*.spl")}, QDir::Files)) {
+            const QString source = ContentFixture::readText(folder.filePath(file));
+            literalDefault = literalDefault || source.contains(QLatin1String(" DEFAULT 't'"));
+            QString error;
+            for (const HeaderParameter &parameter : readHeader(source, &error))
+                declared.insert(parameter.length.isEmpty() ? parameter.type : parameter.type + QLatin1String("(n)"));
+        }
+    }
+    for (const char *type : {"INTEGER", "SMALLINT", "INT8", "BOOLEAN", "DECIMAL(n)", "CHAR(n)", "VARCHAR(n)",
+                             "LVARCHAR(n)", "DATETIME", "DATE"})
+        QVERIFY2(declared.contains(QLatin1String(type)), type);
+    QVERIFY(literalDefault);
 }
 
 void ProceduresTest::configurationProceduresTakeNameAndValue_data()
