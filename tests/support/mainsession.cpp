@@ -19,6 +19,12 @@ MainWindowSession::MainWindowSession(const QString &commandLine, const QList<QPa
                                                              commandLine, actions});
 }
 
+app::FeatureContext MainWindowSession::featureContext()
+{
+    return {fixture_.session(), fixture_.dialogs(), settings_, fixture_.registry(), paths_,
+            [this] { return main_.get(); }, {}};
+}
+
 bool MainWindowSession::start()
 {
     const bool loaded = main_->Form_Load();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/windows/features.h"
 #include "app/windows/frmmain.h"
 #include "platform/paths.h"
 #include "platform/settings/settings.h"
@@ -31,6 +32,9 @@ public:
 
     // Loads and shows the main window as the program does after the login.
     bool start();
+
+    // What the program hands its features, over this session's parts.
+    app::FeatureContext featureContext();
 
 private:
     WindowFixture fixture_;

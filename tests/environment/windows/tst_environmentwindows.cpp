@@ -25,11 +25,7 @@ struct HelpMenu {
     ui::ActionRegistry registry;
     QList<QUrl> opened;
 
-    app::FeatureContext context()
-    {
-        return {session.fixture().session(), session.dialogs(), session.settings(),
-                session.fixture().registry(), session.paths(), [this] { return &session.main(); }, {}};
-    }
+    app::FeatureContext context() { return session.featureContext(); }
     bool start(const environment::UpdateSite &site = environment::UpdateSite::builtIn())
     {
         if (!session.start())
@@ -56,9 +52,7 @@ private slots:
         MainWindowSession session;
         QVERIFY(session.start());
         ui::ActionRegistry registry;
-        app::registerFeatures(registry, {session.fixture().session(), session.dialogs(), session.settings(),
-                                         session.fixture().registry(), session.paths(),
-                                         [&session] { return &session.main(); }, {}});
+        app::registerFeatures(registry, session.featureContext());
         QVERIFY(registry.attach(session.main()).isEmpty());
         QVERIFY(action(session.main(), "mnuConnectionInfo")->isEnabled());
         QVERIFY(action(session.main(), "mnuCheckForUpdatedVersion")->isEnabled());

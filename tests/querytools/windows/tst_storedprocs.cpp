@@ -65,10 +65,7 @@ void StoredProcsTest::initTestCase()
 {
     session_ = std::make_unique<MainWindowSession>();
     QVERIFY(session_->start());
-    app::registerFeatures(actions_, app::FeatureContext{session_->fixture().session(), session_->dialogs(),
-                                                        session_->settings(), session_->fixture().registry(),
-                                                        session_->paths(), [this] { return &session_->main(); },
-                                                        {}});
+    app::registerFeatures(actions_, session_->featureContext());
     actions_.attach(session_->main());
 }
 
