@@ -13,6 +13,10 @@ private slots:
     void statement();
 };
 
+// The cases name only the flags that differ from the usual; the rest keep
+// their defaults, which the compiler would otherwise warn about.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
 struct Flags {
     bool all = false;
     bool alias = true;

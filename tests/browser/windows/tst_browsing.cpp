@@ -42,14 +42,6 @@ void writeDirectoryDictionary(MainWindowSession &session, const QByteArray &text
     file.write(text);
 }
 
-// A fresh view of the current table, as after a change of options.
-void showAgain(app::frmMain &main)
-{
-    main.dataView().forgetShownTable();
-    bool newTable = true;
-    main.UpdateTableInformation(newTable);
-}
-
 // Clicks the caption of a data grid column where the user sees it.
 bool clickHeader(ui::Grid &grid, int column)
 {

@@ -59,7 +59,7 @@ NavigationWindow::NavigationWindow()
 
     navigation_ = std::make_unique<navigation::MainNavigation>(
         window, menus, controls, *session_, dialogs,
-        navigation::NavigationHooks{[this] { initialise(); }, [this] { ++descriptionRefreshes; }});
+        navigation::NavigationHooks{[this] { initialise(); }, [this] { ++descriptionRefreshes; }, {}});
     QObject::connect(controls.gridTables, &ui::Grid::rowColChange, &window,
                      [this] { showCurrentTable(); });
 

@@ -17,11 +17,6 @@ QTableView *scrollingView(ui::Grid &grid)
     return grid.findChild<QTableView *>(QStringLiteral("gridScrollingView"));
 }
 
-QTableView *frozenView(ui::Grid &grid)
-{
-    return grid.findChild<QTableView *>(QStringLiteral("gridFrozenView"));
-}
-
 // Column 0 of every data row.
 QStringList firstColumn(const ui::Grid &grid)
 {
