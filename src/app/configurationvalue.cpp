@@ -3,18 +3,10 @@
 #include "platform/db/connection.h"
 #include "platform/db/error.h"
 #include "platform/db/recordset.h"
+#include "platform/db/sqlliteral.h"
 #include "platform/errorreport.h"
 
 namespace app {
-
-namespace {
-
-QString quoteDoubled(QString text)
-{
-    return text.replace(u'\'', QStringLiteral("''"));
-}
-
-} // namespace
 
 ConfigurationValue strPullConfigurationString(db::Connection &connection, const QString &fullName)
 {
@@ -25,7 +17,7 @@ ConfigurationValue strPullConfigurationString(db::Connection &connection, const 
         // A quote inside the name is doubled, so such a name is found rather than
         // breaking the statement.
         rows.open(QStringLiteral("SELECT FullName, Value FROM vw_Configuration WHERE FullName='")
-                      + quoteDoubled(fullName) + u'\'',
+                      + db::escapedQuotes(fullName) + u'\'',
                   connection, db::CursorLocation::Client);
         if (rows.recordCount() > 1)
             return {QStringLiteral("(error) more than one value found in vw_Configuration view "

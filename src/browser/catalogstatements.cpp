@@ -1,20 +1,9 @@
 #include "browser/catalogstatements.h"
 
 #include "dictionary/databaselist.h"
+#include "platform/db/sqlliteral.h"
 
 namespace browser {
-
-namespace {
-
-// A value put between single quotes; a quote inside it is doubled so that it
-// cannot end the literal early.
-QString quoted(QString value)
-{
-    value.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + value + QLatin1Char('\'');
-}
-
-} // namespace
 
 QString tableListStatement(bool systemDatabase, bool useViews)
 {
@@ -30,13 +19,13 @@ QString tableListStatement(bool systemDatabase, bool useViews)
 QString columnListStatement(const QString &tabid)
 {
     return QStringLiteral("select colname as colname from syscolumns where tabid=")
-        + quoted(tabid) + QStringLiteral(" ORDER By colname");
+        + db::quotedLiteral(tabid) + QStringLiteral(" ORDER By colname");
 }
 
 QString tabIdStatement(const QString &table)
 {
     return QStringLiteral("select tabid, tabname from systables WHERE tabname=")
-        + quoted(table.toLower());
+        + db::quotedLiteral(table.toLower());
 }
 
 QString mailboxStoreStatement()

@@ -1,5 +1,7 @@
 #include "browser/dataquery.h"
 
+#include "platform/db/sqlliteral.h"
+
 namespace browser {
 
 QString trimmedClause(const QString &text)
@@ -44,10 +46,8 @@ DataQuery buildDataQuery(const QString &table, const QStringList &columns,
     statement += QStringLiteral(" FROM ") + table;
 
     if (!options.objectIdFilter.isEmpty()) {
-        QString quoted = options.objectIdFilter;
-        quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-        query.statement = statement + QStringLiteral(" WHERE objectid = '") + quoted
-                          + QLatin1Char('\'');
+        query.statement = statement + QStringLiteral(" WHERE objectid = ")
+                          + db::quotedLiteral(options.objectIdFilter);
         return query;
     }
     const QString where = options.whereTabVisible ? trimmedClause(options.whereText) : QString();

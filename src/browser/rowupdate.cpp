@@ -1,6 +1,7 @@
 #include "browser/rowupdate.h"
 
 #include "platform/db/adotype.h"
+#include "platform/db/sqlliteral.h"
 
 #include <QRegularExpression>
 
@@ -12,12 +13,6 @@ bool isPlainName(const QString &name)
 {
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return plain.match(name).hasMatch();
-}
-
-QString quoted(QString value)
-{
-    value.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
 } // namespace
@@ -63,8 +58,8 @@ std::optional<QString> rowUpdateStatement(const QString &table, const QString &c
         return std::nullopt;
     const std::optional<QString> value = serverValue(gridText, adoType);
     return QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column
-           + QStringLiteral(" = ") + (value ? quoted(*value) : QStringLiteral("NULL"))
-           + QStringLiteral(" WHERE objectid = ") + quoted(objectId);
+           + QStringLiteral(" = ") + (value ? db::quotedLiteral(*value) : QStringLiteral("NULL"))
+           + QStringLiteral(" WHERE objectid = ") + db::quotedLiteral(objectId);
 }
 
 QString rowNotFoundMessage(const QString &objectId)

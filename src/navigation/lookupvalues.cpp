@@ -3,6 +3,7 @@
 #include "browser/cellformat.h"
 #include "browser/fieldtext.h"
 #include "platform/db/recordset.h"
+#include "platform/db/sqlliteral.h"
 #include "platform/errorreport.h"
 
 #include <cmath>
@@ -107,9 +108,7 @@ QString numberText(const db::Recordset &recordset, const QString &column)
 
 QString literal(const QString &value)
 {
-    QString text = value;
-    text.replace(QLatin1Char('\''), QLatin1StringView("''"));
-    return text;
+    return db::escapedQuotes(value);
 }
 
 bool isPlainTableName(const QString &name)

@@ -1,16 +1,8 @@
 #include "querytools/proccall.h"
 
+#include "platform/db/sqlliteral.h"
+
 namespace querytools {
-
-namespace {
-
-QString quoted(QString value)
-{
-    value.replace(QLatin1Char('\''), QLatin1StringView("''"));
-    return QLatin1Char('\'') + value + QLatin1Char('\'');
-}
-
-} // namespace
 
 QString buildCallText(const QString &procedure, const std::vector<CallArgument> &arguments)
 {
@@ -19,11 +11,11 @@ QString buildCallText(const QString &procedure, const std::vector<CallArgument> 
         if (argument.value.trimmed().isEmpty())
             continue;
         if (argument.type.trimmed().toUpper() == QLatin1StringView("LVARCHAR"))
-            text += argument.name + QLatin1Char('=') + quoted(argument.value) + QStringLiteral("::lvarchar,");
+            text += argument.name + QLatin1Char('=') + db::quotedLiteral(argument.value) + QStringLiteral("::lvarchar,");
         else if (argument.value.compare(QLatin1StringView("NULL"), Qt::CaseInsensitive) == 0)
             text += argument.name + QStringLiteral("=NULL,");
         else
-            text += argument.name + QLatin1Char('=') + quoted(argument.value) + QLatin1Char(',');
+            text += argument.name + QLatin1Char('=') + db::quotedLiteral(argument.value) + QLatin1Char(',');
     }
     text.chop(1);
     return text + QLatin1Char(')');
