@@ -8,6 +8,7 @@
 #include "platform/paths.h"
 #include "platform/settings/settings.h"
 #include "querytools/querystore.h"
+#include "querytools/windows/windowplace.h"
 #include "ui/anchor/taganchor.h"
 #include "ui/dialogs/dialogs.h"
 #include "ui/editor/editorprofile.h"
@@ -25,7 +26,7 @@ namespace querytools {
 
 namespace {
 
-const QString settingsSection = QStringLiteral("Settings");
+constexpr WindowPlaceKeys placeKeys{"QueryLeft", "QueryTop", "QueryWidth", "QueryHeight"};
 const QString windowName = QStringLiteral("frmQueryBuilder");
 constexpr int statementTimeoutSeconds = 2000;
 // Smallest size in twips; the controls are laid out for it and grow from it.
@@ -51,7 +52,7 @@ frmQueryBuilder::frmQueryBuilder(const QueryWindowServices &services, QWidget *p
     connect(CodeMaxSQL, &ui::SqlEditor::dotTyped, this, &frmQueryBuilder::onDotTyped);
     connect(CodeMaxSQL, &ui::SqlEditor::memberListClosed, this, [this] { bF1Pressed = false; });
 
-    placeWindow();
+    querytools::placeWindow(*this, services_.settings, placeKeys);
     ui::EditorProfile(services_.registry, editorKey).load(*CodeMaxSQL);
     InitDb(QString());
     LoadFavorites();
@@ -117,38 +118,9 @@ void frmQueryBuilder::buildControls()
             });
 }
 
-void frmQueryBuilder::placeWindow()
-{
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    auto read = [&](const char *key, float fallback) {
-        return services_.settings.number(settingsSection, QString::fromLatin1(key), fallback).value_or(fallback);
-    };
-    move(app::twipsToPixels(read("QueryLeft", 1000), dpiX), app::twipsToPixels(read("QueryTop", 1000), dpiY));
-    resize(app::twipsToPixels(read("QueryWidth", 10000), dpiX), app::twipsToPixels(read("QueryHeight", 8500), dpiY));
-}
-
-void frmQueryBuilder::saveWindow()
-{
-    // A minimised window keeps the place it had.
-    if (isMinimized())
-        return;
-    const double dpiX = logicalDpiX();
-    const double dpiY = logicalDpiY();
-    const QRect place = geometry();
-    try {
-        services_.settings.saveNumber(settingsSection, QStringLiteral("QueryLeft"), float(app::pixelsToTwips(place.x(), dpiX)));
-        services_.settings.saveNumber(settingsSection, QStringLiteral("QueryTop"), float(app::pixelsToTwips(place.y(), dpiY)));
-        services_.settings.saveNumber(settingsSection, QStringLiteral("QueryWidth"), float(app::pixelsToTwips(place.width(), dpiX)));
-        services_.settings.saveNumber(settingsSection, QStringLiteral("QueryHeight"), float(app::pixelsToTwips(place.height(), dpiY)));
-    } catch (const platform::Error &) {
-        // The window closes whether or not its place could be kept.
-    }
-}
-
 void frmQueryBuilder::closeEvent(QCloseEvent *event)
 {
-    saveWindow();
+    saveWindowPlace(*this, services_.settings, placeKeys);
     ui::EditorProfile(services_.registry, editorKey).save(*CodeMaxSQL);
     if (runner_.isRunning()) {
         // The window goes once its statement has stopped: closing never

@@ -86,8 +86,6 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    void placeWindow();
-    void saveWindow();
     void BuildAutoComplete();
     void SaveQuery();
     void setBusy(bool busy);
